@@ -1,0 +1,74 @@
+#include "TextFile.h"
+
+#include "Errors.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+[[noreturn]] void Fail(const char* what, const std::filesystem::path& path, int err) {
+    throw EInOutError(std::string(what) + " \"" + path.string() + "\": " + std::strerror(err));
+}
+} // namespace
+
+std::filesystem::path DiagnosticPath(const std::string& windowsPath) {
+    std::string rest = windowsPath;
+    if (rest.size() >= 2 && rest[1] == ':') {
+        rest.erase(0, 2);
+    }
+    while (!rest.empty() && (rest.front() == '\\' || rest.front() == '/')) {
+        rest.erase(0, 1);
+    }
+    for (char& c : rest) {
+        if (c == '\\') {
+            c = '/';
+        }
+    }
+    return std::filesystem::current_path() / rest;
+}
+
+TTextFile::TTextFile(const std::filesystem::path& path) : FPath(path) {
+    FFile = std::fopen(path.c_str(), "wb");
+    if (FFile == nullptr) {
+        Fail("Cannot create file", path, errno);
+    }
+}
+
+TTextFile::~TTextFile() {
+    if (FFile != nullptr) {
+        std::fclose(FFile);
+    }
+}
+
+void TTextFile::Put(const char* data, std::size_t size) {
+    if (FFile == nullptr) {
+        throw EInOutError("File not open for writing \"" + FPath.string() + "\"");
+    }
+    if (size > 0 && std::fwrite(data, 1, size, FFile) != size) {
+        Fail("Cannot write file", FPath, errno);
+    }
+}
+
+void TTextFile::Write(int64_t value) {
+    const std::string text = std::to_string(value);
+    Put(text.data(), text.size());
+}
+
+void TTextFile::Write(char c) { Put(&c, 1); }
+
+void TTextFile::Write(const std::string& text) { Put(text.data(), text.size()); }
+
+void TTextFile::WriteLn() { Put("\r\n", 2); }
+
+void TTextFile::Close() {
+    if (FFile == nullptr) {
+        return;
+    }
+    std::FILE* file = FFile;
+    FFile = nullptr;
+    const bool failed = std::fflush(file) != 0;
+    const int err = errno;
+    if (std::fclose(file) != 0 || failed) {
+        Fail("Cannot write file", FPath, failed ? err : errno);
+    }
+}

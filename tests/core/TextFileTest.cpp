@@ -1,0 +1,50 @@
+#include "Errors.h"
+#include "TextFile.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+} // namespace
+
+TEST(TextFile, WritesNumbersCharactersAndCrLfAndTruncatesOnCreate) {
+    const fs::path path = fs::temp_directory_path() / "textfile_test.txt";
+    {
+        TTextFile old(path);
+        old.Write(std::string("something longer that must vanish"));
+        old.Close();
+    }
+    TTextFile file(path);
+    file.Write(int64_t{187});
+    file.Write(';');
+    file.Write(int64_t{-5});
+    file.WriteLn();
+    file.Close();
+    EXPECT_EQ(ReadAll(path), "187;-5\r\n");
+    fs::remove(path);
+}
+
+TEST(TextFile, CreateInMissingFolderRaisesInOutErrorNamingTheFile) {
+    const fs::path path = fs::temp_directory_path() / "no_such_folder_xyz" / "1.txt";
+    try {
+        TTextFile file(path);
+        FAIL() << "no error raised";
+    } catch (const EInOutError& e) {
+        EXPECT_NE(std::string(e.what()).find("1.txt"), std::string::npos) << e.what();
+    }
+}
+
+TEST(TextFile, DriveRootMapsToWorkingDirectory) {
+    EXPECT_EQ(DiagnosticPath("c:\\3.txt"), fs::current_path() / "3.txt");
+    EXPECT_EQ(DiagnosticPath("C:\\logs\\1.txt"), fs::current_path() / "logs" / "1.txt");
+}
