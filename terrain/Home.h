@@ -1,0 +1,11 @@
+// The square spiral of offsets around a point that every terrain sample follows.
+#pragma once
+
+#include "ArrayTypes.h"
+
+#include <memory>
+
+// The first count offsets (X, Y) of the spiral, ring by ring, leaving out the centre (0, 0).
+// Ring r has 8r offsets, starting at (-(r-1), -r) and running with X increasing, then Y
+// increasing, then X decreasing, then Y decreasing. count <= 0 gives an empty list.
+std::unique_ptr<TPointList> MakeSpiral(int count);
