@@ -1,0 +1,35 @@
+#include "Craft_Unit.h"
+
+#include "Random.h"
+
+TCraft::TCraft(QWidget* owner) : TImage(owner) {
+    SetSpeed(1);
+    SetDrift(0);
+    FCorrection = 0;
+}
+
+void TCraft::Step() {
+    SetLeft(Left() + FSpeed);
+    SetTop(Top() + FDrift);
+    SetTop(Top() - FCorrection);
+}
+
+TWind::TWind() { Randomize(); }
+
+void TWind::Tick() {
+    ++FCounter;
+    if (FCounter == FPeriod) {
+        FForce = FStrength;
+        FCounter = 0;
+    } else {
+        FForce = 0;
+    }
+}
+
+void TController::Compute(TPoint p, const TArrayPoint& route) {
+    if (p.X < 0 || static_cast<std::size_t>(p.X) >= route.size()) {
+        FError = 0;
+        return;
+    }
+    FError = p.Y - route[static_cast<std::size_t>(p.X)].Y;
+}

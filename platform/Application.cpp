@@ -1,0 +1,33 @@
+#include "Application.h"
+
+#include "Message.h"
+
+#include <QFont>
+#include <QMessageBox>
+#include <QStyleFactory>
+
+TApplication::TApplication(int& argc, char** argv)
+    : FApp(std::make_unique<QApplication>(argc, argv)) {
+    InitPlatformLook();
+    SetMessageHandler(ShowModalMessageBox);
+}
+
+TApplication::~TApplication() { SetMessageHandler(nullptr); }
+
+int TApplication::Run() { return QApplication::exec(); }
+
+void TApplication::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void InitPlatformLook() {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+}
+
+void ShowModalMessageBox(const std::string& text) {
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(),
+                    QString::fromStdString(text), QMessageBox::Ok);
+    box.exec();
+}

@@ -1,0 +1,51 @@
+#include "Canvas.h"
+
+#include <QPainter>
+#include <QPolygon>
+#include <QResizeEvent>
+
+TCanvas::TCanvas(QWidget* form) : QWidget(form) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    if (form != nullptr) {
+        setGeometry(form->rect());
+    }
+}
+
+void TCanvas::Polyline(const TArrayPoint& points) {
+    if (points.empty() || FSurface.isNull()) {
+        return;
+    }
+    QPolygon polygon(static_cast<int>(points.size()));
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        polygon.setPoint(static_cast<int>(i), points[i].X, points[i].Y);
+    }
+    QPainter painter(&FSurface);
+    QPen pen(ToQColor(Pen.Color));
+    pen.setWidth(Pen.Width);
+    pen.setStyle(Pen.Style == TPenStyle::psDot ? Qt::DotLine : Qt::SolidLine);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    painter.setPen(pen);
+    painter.drawPolyline(polygon);
+    update();
+}
+
+void TCanvas::Clear() {
+    FSurface.fill(Qt::transparent);
+    update();
+}
+
+void TCanvas::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.drawImage(event->rect(), FSurface, event->rect());
+}
+
+void TCanvas::resizeEvent(QResizeEvent* event) {
+    QImage surface(event->size(), QImage::Format_ARGB32_Premultiplied);
+    surface.fill(Qt::transparent);
+    if (!FSurface.isNull()) {
+        QPainter(&surface).drawImage(0, 0, FSurface);
+    }
+    FSurface = surface;
+}

@@ -1,0 +1,56 @@
+#include "Control.h"
+
+#include "Errors.h"
+
+#include <algorithm>
+#include <string>
+
+TControl::~TControl() {
+    if (FParent != nullptr) {
+        FParent->Remove(this);
+    }
+}
+
+void TControl::SetParent(TWinControl* parent) {
+    if (FParent != nullptr) {
+        FParent->Remove(this);
+    }
+    FParent = parent;
+    if (parent != nullptr) {
+        FSelf.setParent(&parent->Container());
+        parent->Insert(this);
+        FSelf.show();
+    } else {
+        FSelf.setParent(nullptr);
+    }
+}
+
+TWinControl::~TWinControl() {
+    // Qt destroys the child widgets after this object; they must not call back into it.
+    for (auto* list : {&FNonWindowed, &FWindowed}) {
+        for (TControl* c : *list) {
+            c->FParent = nullptr;
+        }
+    }
+}
+
+int TWinControl::ControlCount() const {
+    return static_cast<int>(FNonWindowed.size() + FWindowed.size());
+}
+
+TControl* TWinControl::Controls(int index) const {
+    if (index < 0 || index >= ControlCount()) {
+        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+    }
+    const auto i = static_cast<std::size_t>(index);
+    return i < FNonWindowed.size() ? FNonWindowed[i] : FWindowed[i - FNonWindowed.size()];
+}
+
+void TWinControl::Insert(TControl* control) {
+    (control->IsWindowed() ? FWindowed : FNonWindowed).push_back(control);
+}
+
+void TWinControl::Remove(TControl* control) {
+    auto& list = control->IsWindowed() ? FWindowed : FNonWindowed;
+    list.erase(std::remove(list.begin(), list.end(), control), list.end());
+}

@@ -1,0 +1,90 @@
+#include "Form.h"
+
+#include "FormLoader.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QScreen>
+
+TForm::TForm(const QString& definition) : QWidget(nullptr), TWinControl(static_cast<QWidget&>(*this)) {
+    setAutoFillBackground(true);
+    LoadFormDefinition(*this, definition);
+    FCanvas = new TCanvas(this);
+    FCanvas->setGeometry(rect());
+    FCanvas->show();
+    // The canvas lies above the pictures and labels and below the panels.
+    for (int i = 0; i < ControlCount(); ++i) {
+        if (Controls(i)->IsWindowed()) {
+            Controls(i)->Widget().raise();
+        }
+    }
+}
+
+TForm::~TForm() = default;
+
+void TForm::SetColor(TColor color) {
+    FColor = color;
+    QPalette p = palette();
+    p.setColor(QPalette::Window, ToQColor(color));
+    setPalette(p);
+}
+
+void TForm::Repaint() {
+    FCanvas->Clear();
+    repaint();
+}
+
+void TForm::RegisterComponent(const std::string& name, QObject* component) {
+    FComponents[name] = component;
+}
+
+void TForm::mousePressEvent(QMouseEvent* event) {
+    TMouseButton button = TMouseButton::mbLeft;
+    switch (event->button()) {
+    case Qt::LeftButton:
+        break;
+    case Qt::RightButton:
+        button = TMouseButton::mbRight;
+        break;
+    case Qt::MiddleButton:
+        button = TMouseButton::mbMiddle;
+        break;
+    default:
+        return;
+    }
+    if (OnMouseDown) {
+        const QPoint p = event->position().toPoint();
+        const Qt::KeyboardModifiers shift = event->modifiers();
+        RunHandler([&] { OnMouseDown(button, shift, p.x(), p.y()); });
+    }
+}
+
+void TForm::resizeEvent(QResizeEvent*) {
+    if (FCanvas != nullptr) {
+        FCanvas->setGeometry(rect());
+    }
+    if (OnResize) {
+        RunHandler(OnResize);
+    }
+}
+
+void TForm::showEvent(QShowEvent*) {
+    if (FPlaced) {
+        return;
+    }
+    FPlaced = true;
+    if (FCentred && screen() != nullptr) {
+        const QRect area = screen()->availableGeometry();
+        move(area.x() + (area.width() - Width()) / 2, area.y() + (area.height() - Height()) / 2);
+    } else {
+        move(FScreenPosition);
+    }
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (FMainForm) {
+        QApplication::quit();
+    }
+}

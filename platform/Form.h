@@ -1,0 +1,79 @@
+// Top-level window: loads its definition (controls, timers, captions, fonts, colours) from a
+// resource when created, reports a fixed outer frame, and offers a canvas for drawing.
+#pragma once
+
+#include "Canvas.h"
+#include "Colors.h"
+#include "Control.h"
+#include "ErrorReport.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+
+class TForm : public QWidget, public TWinControl {
+  public:
+    // The outer size of a window is its client size plus this frame on each side and, above,
+    // the caption, whatever the window system really draws.
+    static constexpr int kFrameWidth = 3;
+    static constexpr int kCaptionHeight = 24;
+
+    // Loads the window definition from the resource path (":/forms/Main.json").
+    explicit TForm(const QString& definition);
+    ~TForm() override;
+
+    int ClientWidth() const { return width(); }
+    int ClientHeight() const { return height(); }
+    // Outer width and height.
+    int Width() const { return ClientWidth() + 2 * kFrameWidth; }
+    int Height() const { return ClientHeight() + 2 * kFrameWidth + kCaptionHeight; }
+
+    TColor Color() const { return FColor; }
+    void SetColor(TColor color);
+    TCanvas& Canvas() { return *FCanvas; }
+
+    // Repaints the whole window at once, which clears whatever was drawn on the canvas.
+    void Repaint();
+
+    // The main form ends the program when it is closed.
+    void SetMainForm(bool main) { FMainForm = main; }
+
+    std::function<void(TMouseButton button, Qt::KeyboardModifiers shift, int x, int y)> OnMouseDown;
+    std::function<void()> OnResize;
+
+    // A component of the definition, by name; raises std::logic_error when it is missing or of
+    // another class.
+    template <class T> T* FindComponent(const std::string& name) const {
+        const auto it = FComponents.find(name);
+        T* found = it == FComponents.end() ? nullptr : dynamic_cast<T*>(it->second);
+        if (found == nullptr) {
+            throw std::logic_error("Window definition has no component " + name +
+                                   " of the expected class");
+        }
+        return found;
+    }
+
+    void RegisterComponent(const std::string& name, QObject* component);
+    void SetScreenPosition(QPoint position) { FScreenPosition = position; }
+    void SetCentred(bool centred) { FCentred = centred; }
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    std::map<std::string, QObject*> FComponents;
+    TCanvas* FCanvas = nullptr;
+    TColor FColor = 0;
+    bool FMainForm = false;
+    bool FCentred = false;
+    bool FPlaced = false;
+    QPoint FScreenPosition;
+};

@@ -1,0 +1,69 @@
+#include "Image.h"
+
+#include "Errors.h"
+
+#include <QBitmap>
+#include <QFile>
+#include <QMouseEvent>
+#include <QPainter>
+
+TImage::TImage(QWidget* owner) : QWidget(owner), TControl(*this, false) {}
+
+void TImage::LoadFromFile(const std::string& path) {
+    const QString name = QString::fromStdString(path);
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw EInOutError("Cannot open picture \"" + path +
+                          "\": " + file.errorString().toStdString());
+    }
+    QImage image;
+    if (!image.load(&file, "BMP") || image.isNull()) {
+        throw EInOutError("Cannot read picture \"" + path + "\": not a valid bitmap");
+    }
+    SetBitmap(image);
+}
+
+void TImage::SetBitmap(const QImage& bitmap) {
+    FBitmap = bitmap.convertToFormat(QImage::Format_RGB32);
+    RebuildPixmap();
+}
+
+int32_t TImage::Pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= FBitmap.width() || y >= FBitmap.height()) {
+        return clInvalidPixel;
+    }
+    return static_cast<int32_t>(FromQRgb(FBitmap.pixel(x, y)));
+}
+
+void TImage::SetStretch(bool stretch) {
+    FStretch = stretch;
+    update();
+}
+
+void TImage::SetTransparent(bool transparent) {
+    FTransparent = transparent;
+    RebuildPixmap();
+}
+
+void TImage::RebuildPixmap() {
+    FPixmap = QPixmap::fromImage(FBitmap);
+    if (FTransparent && !FBitmap.isNull()) {
+        const QRgb key = FBitmap.pixel(0, FBitmap.height() - 1);
+        FPixmap.setMask(QBitmap::fromImage(FBitmap.createMaskFromColor(key, Qt::MaskInColor)));
+    }
+    update();
+}
+
+void TImage::paintEvent(QPaintEvent*) {
+    if (FPixmap.isNull()) {
+        return;
+    }
+    QPainter painter(this);
+    if (FStretch) {
+        painter.drawPixmap(rect(), FPixmap);
+    } else {
+        painter.drawPixmap(0, 0, FPixmap);
+    }
+}
+
+void TImage::mousePressEvent(QMouseEvent* event) { event->accept(); }

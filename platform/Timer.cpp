@@ -1,0 +1,20 @@
+#include "Timer.h"
+
+#include "Application.h"
+
+TTimer::TTimer(QObject* owner) : QObject(owner) {
+    FTimer.setTimerType(Qt::PreciseTimer);
+    connect(&FTimer, &QTimer::timeout, this, [this] {
+        if (OnTimer) {
+            RunHandler(OnTimer);
+        }
+    });
+}
+
+void TTimer::SetEnabled(bool enabled) {
+    if (enabled) {
+        FTimer.start();
+    } else {
+        FTimer.stop();
+    }
+}
