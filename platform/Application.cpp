@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "Fonts.h"
 #include "Message.h"
 
 #include <QFont>
@@ -21,7 +22,7 @@ void TApplication::ProcessMessages() { QCoreApplication::processEvents(QEventLoo
 void InitPlatformLook() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies(FontFamilies(QStringLiteral("MS Sans Serif")));
     font.setPixelSize(11);
     QApplication::setFont(font);
 }

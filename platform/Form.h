@@ -33,6 +33,9 @@ class TForm : public QWidget, public TWinControl {
     int Width() const { return ClientWidth() + 2 * kFrameWidth; }
     int Height() const { return ClientHeight() + 2 * kFrameWidth + kCaptionHeight; }
 
+    QPoint ClientToScreen(QPoint p) const { return mapToGlobal(p); }
+    QPoint ScreenToClient(QPoint p) const { return mapFromGlobal(p); }
+
     TColor Color() const { return FColor; }
     void SetColor(TColor color);
     TCanvas& Canvas() { return *FCanvas; }

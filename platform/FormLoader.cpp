@@ -1,5 +1,6 @@
 #include "FormLoader.h"
 
+#include "Fonts.h"
 #include "Form.h"
 #include "Image.h"
 #include "StdCtrls.h"
@@ -36,7 +37,7 @@ void ApplyFont(QWidget& widget, const QJsonObject& font) {
         return;
     }
     QFont f = widget.font();
-    f.setFamilies({font.value("name").toString(), QStringLiteral("DejaVu Sans")});
+    f.setFamilies(FontFamilies(font.value("name").toString()));
     f.setPixelSize(font.value("height").toInt(11));
     f.setBold(font.value("bold").toBool(false));
     widget.setFont(f);

@@ -1,0 +1,83 @@
+#include "Main.h"
+
+#include "B_DerVectA.h"
+#include "Random.h"
+
+TEnvironment::TEnvironment()
+    : TForm(QStringLiteral(":/forms/Main.json")),
+      MainTimer(FindComponent<TTimer>("MainTimer")),
+      SimpleControlBut(FindComponent<TSpeedButton>("SimpleControlBut")),
+      TreeControlBut(FindComponent<TSpeedButton>("TreeControlBut")),
+      AngleDevBut(FindComponent<TSpeedButton>("AngleDevBut")),
+      GroupBox1(FindComponent<TGroupBox>("GroupBox1")),
+      AngleGraphTimer(FindComponent<TTimer>("AngleGraphTimer")),
+      ClockTimer(FindComponent<TTimer>("ClockTimer")),
+      TimeLabel(FindComponent<TLabel>("TimeLabel")),
+      ClockLabel(FindComponent<TLabel>("ClockLabel")),
+      Image1(FindComponent<TImage>("Image1")), Image2(FindComponent<TImage>("Image2")),
+      Image3(FindComponent<TImage>("Image3")), Image4(FindComponent<TImage>("Image4")),
+      Label1(FindComponent<TLabel>("Label1")), Label2(FindComponent<TLabel>("Label2")),
+      WindChk(FindComponent<TCheckBox>("WindChk")), Label3(FindComponent<TLabel>("Label3")),
+      Label4(FindComponent<TLabel>("Label4")), Label5(FindComponent<TLabel>("Label5")),
+      Label6(FindComponent<TLabel>("Label6")), TraceChk(FindComponent<TCheckBox>("TraceChk")) {
+    SetMainForm(true);
+    MainTimer->OnTimer = [this] { MainTimerTimer(); };
+    AngleGraphTimer->OnTimer = [this] { AngleGraphTimerTimer(); };
+    ClockTimer->OnTimer = [this] { ClockTimerTimer(); };
+    AngleDevBut->OnClick = [this] { AngleDevButClick(); };
+    OnMouseDown = [this](TMouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+        FormMouseDown(button, shift, x, y);
+    };
+    OnResize = [this] { FormResize(); };
+    RunHandler([this] { FormCreate(); });
+}
+
+TEnvironment::~TEnvironment() = default;
+
+void TEnvironment::FormCreate() {
+    SetColor(0x00660033);
+    Canvas().Pen.Color = clRed;
+    Canvas().Pen.Width = 3;
+    Path.assign(static_cast<std::size_t>(Width()), TPoint{});
+    PathDelta.assign(static_cast<std::size_t>(Width()), TPoint{});
+    FindPath();
+
+    Craft = new TCraft(this);
+    Craft->SetBounds(0, Path[0].Y - 25, 50, 50);
+    Craft->SetParent(this);
+    Craft->LoadFromFile("craft.bmp");
+    Craft->SetTransparent(true);
+
+    Controller = std::make_unique<TController>();
+    Wind = std::make_unique<TWind>();
+    TraceLen = 0;
+    Wind->SetStrength(1);
+    ConvertImagesToMatrix();
+    ConvertToVectors();
+    SimpleControlBut->SetDown(true);
+    Randomize();
+}
+
+void TEnvironment::FormResize() {
+    Path.assign(static_cast<std::size_t>(Width()), TPoint{});
+    PathDelta.assign(static_cast<std::size_t>(Width()), TPoint{});
+    FindPath();
+    PaintPath();
+}
+
+void TEnvironment::RepaintButtons() {
+    for (TSpeedButton* button : {SimpleControlBut, TreeControlBut}) {
+        button->SetFontColor(button->Down() ? clGreen : clBlack);
+    }
+}
+
+std::vector<TImage*> TEnvironment::MapPictures() const {
+    std::vector<TImage*> pictures;
+    for (int i = ControlCount() - 1; i >= 0; --i) {
+        auto* picture = dynamic_cast<TImage*>(Controls(i));
+        if (picture != nullptr && picture->Tag == 1) {
+            pictures.push_back(picture);
+        }
+    }
+    return pictures;
+}

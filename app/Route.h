@@ -1,0 +1,9 @@
+// The planned route: one point per window column on a sine curve, and the increments from
+// each column to the next.
+#pragma once
+
+#include "Types.h"
+
+// Fills path and delta (both sized to the number of columns w) for a window of outer height
+// h. The last increment, which would need a column w, is 0.
+void ComputeRoute(int h, TArrayPoint& path, TArrayPoint& delta);
