@@ -1,5 +1,6 @@
 #include "FormLoader.h"
 
+#include "Chart.h"
 #include "Fonts.h"
 #include "Form.h"
 #include "Image.h"
@@ -32,17 +33,24 @@ QColor ColourOf(const QJsonValue& value) {
     return ToQColor(static_cast<TColor>(value.toInteger()));
 }
 
+QFont FontOf(const QJsonObject& font, QFont f) {
+    f.setFamilies(FontFamilies(font.value("name").toString()));
+    f.setPixelSize(font.value("height").toInt(11));
+    f.setBold(font.value("bold").toBool(false));
+    return f;
+}
+
+TColor FontColour(const QJsonObject& font) {
+    return static_cast<TColor>(font.value("color").toInteger(0));
+}
+
 void ApplyFont(QWidget& widget, const QJsonObject& font) {
     if (font.isEmpty()) {
         return;
     }
-    QFont f = widget.font();
-    f.setFamilies(FontFamilies(font.value("name").toString()));
-    f.setPixelSize(font.value("height").toInt(11));
-    f.setBold(font.value("bold").toBool(false));
-    widget.setFont(f);
+    widget.setFont(FontOf(font, widget.font()));
     QPalette p = widget.palette();
-    const QColor colour = ToQColor(static_cast<TColor>(font.value("color").toInteger(0)));
+    const QColor colour = ToQColor(FontColour(font));
     p.setColor(QPalette::WindowText, colour);
     p.setColor(QPalette::ButtonText, colour);
     p.setColor(QPalette::Text, colour);
@@ -57,6 +65,47 @@ void ApplyColour(QWidget& widget, const QJsonObject& def) {
     p.setColor(QPalette::Window, ColourOf(def.value("color")));
     widget.setPalette(p);
     widget.setAutoFillBackground(true);
+}
+
+// An axis of a chart: a fixed range or automatic scaling, label and title fonts, the colour of
+// its line and ticks.
+void ApplyAxis(TChartAxis& axis, const QJsonObject& def, const QFont& base) {
+    if (!def.value("automatic").toBool(true)) {
+        axis.SetMinMax(def.value("minimum").toDouble(), def.value("maximum").toDouble());
+    }
+    if (def.contains("labelsFont")) {
+        const QJsonObject font = def.value("labelsFont").toObject();
+        axis.SetLabelsFont(FontOf(font, base), FontColour(font));
+    }
+    if (def.contains("titleFont")) {
+        const QJsonObject font = def.value("titleFont").toObject();
+        axis.SetTitleFont(FontOf(font, base), FontColour(font));
+    }
+    if (def.contains("axisColor")) {
+        axis.SetAxisColor(static_cast<TColor>(def.value("axisColor").toInteger()));
+    }
+}
+
+// A chart with its axes and its fast line series.
+TChart* CreateChart(const QJsonObject& def, QWidget& holder) {
+    auto* chart = new TChart(&holder);
+    chart->SetColor(static_cast<TColor>(def.value("color").toInteger(0x00FFFFFF)));
+    chart->SetBackColor(static_cast<TColor>(def.value("backColor").toInteger(0x00FFFFFF)));
+    ApplyAxis(chart->LeftAxis(), def.value("leftAxis").toObject(), holder.font());
+    ApplyAxis(chart->BottomAxis(), def.value("bottomAxis").toObject(), holder.font());
+    for (const QJsonValue& value : def.value("series").toArray()) {
+        const QJsonObject s = value.toObject();
+        if (s.value("kind").toString() != QLatin1String("fastLine")) {
+            throw std::runtime_error("Unknown series kind " +
+                                     s.value("kind").toString().toStdString());
+        }
+        TFastLineSeries& series = chart->AddSeries();
+        series.setObjectName(s.value("name").toString());
+        series.SetSeriesColor(static_cast<TColor>(s.value("color").toInteger(0x000000FF)));
+        series.SetLineWidth(s.value("lineWidth").toInt(1));
+        series.SetPointerVisible(s.value("pointer").toBool(false));
+    }
+    return chart;
 }
 
 TControl* CreateControl(const QJsonObject& def, QWidget& holder) {
@@ -92,6 +141,9 @@ TControl* CreateControl(const QJsonObject& def, QWidget& holder) {
         check->SetChecked(def.value("checked").toBool(false));
         return check;
     }
+    if (kind == QLatin1String("chart")) {
+        return CreateChart(def, holder);
+    }
     throw std::runtime_error("Unknown control kind " + kind.toStdString());
 }
 
@@ -121,6 +173,12 @@ void LoadControls(TForm& form, TWinControl& parent, const QJsonArray& controls,
             widget.hide();
         }
         form.RegisterComponent(name, &widget);
+        if (auto* chart = dynamic_cast<TChart*>(control)) {
+            for (int i = 0; i < chart->SeriesCount(); ++i) {
+                form.RegisterComponent(chart->Series(i).objectName().toStdString(),
+                                       &chart->Series(i));
+            }
+        }
         if (auto* box = dynamic_cast<TGroupBox*>(control)) {
             const QJsonObject childFont =
                 def.contains("childFont") ? def.value("childFont").toObject() : font;
