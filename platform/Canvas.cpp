@@ -1,14 +1,14 @@
 #include "Canvas.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPolygon>
-#include <QResizeEvent>
 
 TCanvas::TCanvas(QWidget* form) : QWidget(form) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     if (form != nullptr) {
-        setGeometry(form->rect());
+        SetSize(form->size());
     }
 }
 
@@ -41,8 +41,12 @@ void TCanvas::paintEvent(QPaintEvent* event) {
     painter.drawImage(event->rect(), FSurface, event->rect());
 }
 
-void TCanvas::resizeEvent(QResizeEvent* event) {
-    QImage surface(event->size(), QImage::Format_ARGB32_Premultiplied);
+void TCanvas::SetSize(QSize size) {
+    setGeometry(QRect(QPoint(0, 0), size));
+    if (FSurface.size() == size) {
+        return;
+    }
+    QImage surface(size, QImage::Format_ARGB32_Premultiplied);
     surface.fill(Qt::transparent);
     if (!FSurface.isNull()) {
         QPainter(&surface).drawImage(0, 0, FSurface);

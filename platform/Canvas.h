@@ -26,11 +26,12 @@ class TCanvas : public QWidget {
     // One polyline through the points in order, with the current pen.
     void Polyline(const TArrayPoint& points);
     void Clear();
+    // Covers the form's client area; the drawing made so far is kept where it still fits.
+    void SetSize(QSize size);
     const QImage& Surface() const { return FSurface; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
   private:
     QImage FSurface;

@@ -11,7 +11,6 @@ TForm::TForm(const QString& definition) : QWidget(nullptr), TWinControl(static_c
     setAutoFillBackground(true);
     LoadFormDefinition(*this, definition);
     FCanvas = new TCanvas(this);
-    FCanvas->setGeometry(rect());
     FCanvas->show();
     // The canvas lies above the pictures and labels and below the panels.
     for (int i = 0; i < ControlCount(); ++i) {
@@ -62,7 +61,7 @@ void TForm::mousePressEvent(QMouseEvent* event) {
 
 void TForm::resizeEvent(QResizeEvent*) {
     if (FCanvas != nullptr) {
-        FCanvas->setGeometry(rect());
+        FCanvas->SetSize(size());
     }
     if (OnResize) {
         RunHandler(OnResize);

@@ -1,0 +1,40 @@
+#include "MapIndex.h"
+
+#include "B_DerVectA.h"
+#include "Sample.h"
+
+float AbsAndLeveL(bool match, int32_t /*level*/, float /*score*/) {
+    return static_cast<float>((match ? 1 : 0) * 4 - 3);
+}
+
+TPoint DecodePosition(int32_t code) {
+    return {code / MapPositions, code % MapPositions};
+}
+
+void BuildMapIndex(TDerevo& trie, const TRaster& raster, const TPointList& pattern) {
+    const TSampler sampler(pattern);
+    TArrayBOL sample(static_cast<std::size_t>(sampler.Length()));
+    int32_t code = 0;
+    for (int k = 0; k < MapPositions; ++k) {
+        for (int l = 0; l < MapPositions; ++l) {
+            sampler.Fill(raster, k, l, sample);
+            trie.AddVector(sample, code); // a sample stored already keeps its first code
+            ++code;
+        }
+    }
+}
+
+std::optional<int32_t> FixCode(TDerevo& trie, const TRaster& raster, const TPointList& pattern,
+                               TPoint local) {
+    const auto isPosition = [](int32_t v) { return v >= 0 && v < MapPositions; };
+    if (!isPosition(local.X) || !isPosition(local.Y)) {
+        return std::nullopt;
+    }
+    TArrayBOL query;
+    TSampler(pattern).Fill(raster, local.X, local.Y, query);
+    const auto* leaf = trie.Search(query);
+    if (leaf == nullptr) {
+        return std::nullopt;
+    }
+    return leaf->Data.Value;
+}

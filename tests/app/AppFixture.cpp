@@ -1,0 +1,67 @@
+#include "AppFixture.h"
+
+#include "Random.h"
+
+#include <QApplication>
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+TWorkDir::TWorkDir(bool craft) : FPrevious(fs::current_path()) {
+    std::random_device rd;
+    FPath = fs::temp_directory_path() / ("terrain_app_test_" + std::to_string(rd()));
+    fs::create_directories(FPath);
+    if (craft) {
+        fs::copy_file(CRAFT_BMP, FPath / "craft.bmp");
+    }
+    fs::current_path(FPath);
+}
+
+TWorkDir::~TWorkDir() {
+    std::error_code ec;
+    fs::current_path(FPrevious, ec);
+    fs::remove_all(FPath, ec);
+}
+
+std::string TWorkDir::Read(const std::string& name) const {
+    std::ifstream in(FPath / name, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void AppTest::SetUp() {
+    SetFixedRandomSeed(12345);
+    FRecorder = std::make_unique<TScopedMessageHandler>(
+        [this](const std::string& text) { Messages.push_back(text); });
+    Dir = std::make_unique<TWorkDir>();
+}
+
+void AppTest::TearDown() {
+    Env.reset();
+    Dir.reset();
+    FRecorder.reset();
+    SetFixedRandomSeed(std::nullopt);
+}
+
+TEnvironment& AppTest::MakeWindow() {
+    Env = std::make_unique<TEnvironment>();
+    for (TTimer* timer : {Env->MainTimer, Env->AngleGraphTimer, Env->ClockTimer}) {
+        timer->SetEnabled(false);
+    }
+    return *Env;
+}
+
+void AppTest::Tick(int n) {
+    for (int i = 0; i < n; ++i) {
+        Env->MainTimerTimer();
+    }
+}
+
+int AppTest::OffRoute() const {
+    const int x = Env->Craft->Left();
+    return Env->Craft->Top() + 25 - Env->Path.at(static_cast<std::size_t>(x)).Y;
+}

@@ -1,0 +1,50 @@
+// A real main window built offscreen in a temporary working directory, with a fixed random
+// seed, stopped timers and message boxes recorded instead of shown.
+#pragma once
+
+#include "Main.h"
+#include "Message.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TWorkDir {
+  public:
+    // Makes a fresh temporary folder the working directory; with craft true it holds craft.bmp.
+    explicit TWorkDir(bool craft = true);
+    ~TWorkDir();
+    TWorkDir(const TWorkDir&) = delete;
+    TWorkDir& operator=(const TWorkDir&) = delete;
+
+    const std::filesystem::path& Path() const { return FPath; }
+    std::string Read(const std::string& name) const;
+
+  private:
+    std::filesystem::path FPath;
+    std::filesystem::path FPrevious;
+};
+
+class AppTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Builds the main window (FormCreate included) and stops its timers, so that only the
+    // test drives it.
+    TEnvironment& MakeWindow();
+    // Runs n ticks.
+    void Tick(int n = 1);
+    // The probe height minus the route height at the probe column.
+    int OffRoute() const;
+
+    std::unique_ptr<TWorkDir> Dir;
+    std::unique_ptr<TEnvironment> Env;
+    std::vector<std::string> Messages;
+
+  private:
+    std::unique_ptr<TScopedMessageHandler> FRecorder;
+};

@@ -1,0 +1,114 @@
+// The route, the wind, the craft's step and the controller.
+#include "Craft_Unit.h"
+#include "Route.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+struct TRoute {
+    TArrayPoint Path;
+    TArrayPoint Delta;
+};
+
+TRoute RouteFor(int w, int h) {
+    TRoute r{TArrayPoint(static_cast<std::size_t>(w)), TArrayPoint(static_cast<std::size_t>(w))};
+    ComputeRoute(h, r.Path, r.Delta);
+    return r;
+}
+} // namespace
+
+TEST(Route, KnownPointsOfTheMainWindowRoute) {
+    const TRoute r = RouteFor(564, 566);
+    struct {
+        int column;
+        int y;
+    } const cases[] = {{0, 191}, {1, 192}, {79, 241}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(r.Path[c.column].X, c.column);
+        EXPECT_EQ(r.Path[c.column].Y, c.y) << "column " << c.column;
+    }
+}
+
+TEST(Route, HighestAndLowestPointsAndTheirColumns) {
+    const TRoute r = RouteFor(564, 566);
+    std::vector<int> lowest; // largest Y: lowest on screen
+    std::vector<int> highest;
+    for (const TPoint& p : r.Path) {
+        ASSERT_GE(p.Y, 141);
+        ASSERT_LE(p.Y, 241);
+        if (p.Y == 241) {
+            lowest.push_back(p.X);
+        }
+        if (p.Y == 141) {
+            highest.push_back(p.X);
+        }
+    }
+    std::vector<int> expectLowest;
+    std::vector<int> expectHighest;
+    for (int i = 72; i <= 85; ++i) expectLowest.push_back(i);
+    for (int i = 386; i <= 399; ++i) expectLowest.push_back(i);
+    for (int i = 229; i <= 242; ++i) expectHighest.push_back(i);
+    for (int i = 543; i <= 556; ++i) expectHighest.push_back(i);
+    EXPECT_EQ(lowest, expectLowest);
+    EXPECT_EQ(highest, expectHighest);
+}
+
+TEST(Route, IncrementsLeadToTheNextPointAndTheLastIsZero) {
+    const TRoute r = RouteFor(564, 566);
+    for (std::size_t i = 0; i + 1 < r.Path.size(); ++i) {
+        ASSERT_EQ(r.Delta[i].X, 1);
+        ASSERT_EQ(r.Path[i].Y + r.Delta[i].Y, r.Path[i + 1].Y) << "column " << i;
+    }
+    EXPECT_EQ(r.Delta.back(), TPoint{});
+}
+
+TEST(Wind, GustsEveryFifthTickWithItsStrength) {
+    TWind wind;
+    wind.SetStrength(1);
+    std::vector<int> forces;
+    for (int i = 0; i < 11; ++i) {
+        wind.Tick();
+        forces.push_back(wind.FForce);
+    }
+    EXPECT_EQ(forces, (std::vector<int>{0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0}));
+}
+
+TEST(Wind, StrengthZeroNeverPushes) {
+    TWind wind;
+    for (int i = 0; i < 20; ++i) {
+        wind.Tick();
+        ASSERT_EQ(wind.FForce, 0);
+    }
+}
+
+TEST(Craft, StepMovesBySpeedDriftAndCorrection) {
+    TCraft craft(nullptr);
+    craft.SetBounds(10, 100, 50, 50);
+    craft.Step(); // start-up values: speed 1, no drift, no correction
+    EXPECT_EQ(craft.Left(), 11);
+    EXPECT_EQ(craft.Top(), 100);
+    craft.SetDrift(1);
+    craft.SetCorrection(1);
+    craft.Step();
+    EXPECT_EQ(craft.Left(), 12);
+    EXPECT_EQ(craft.Top(), 100);
+    craft.SetCorrection(-4);
+    craft.Step();
+    EXPECT_EQ(craft.Top(), 105);
+}
+
+TEST(Controller, ErrorIsHeightBelowTheRouteAndZeroOffIt) {
+    const TRoute r = RouteFor(564, 566);
+    TController controller;
+    controller.Compute(TPoint{79, 250}, r.Path);
+    EXPECT_EQ(controller.FError, 9);
+    controller.Compute(TPoint{0, 180}, r.Path);
+    EXPECT_EQ(controller.FError, -11);
+    for (int column : {-1, 564, 10000}) {
+        controller.FError = 77;
+        controller.Compute(TPoint{column, 180}, r.Path);
+        EXPECT_EQ(controller.FError, 0) << "column " << column;
+    }
+}
