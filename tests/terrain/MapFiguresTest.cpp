@@ -51,6 +51,7 @@ TFigures Measure(const TRaster& raster) {
     trie.OnCost = AbsAndLeveL;
     BuildMapIndex(trie, raster, *pattern);
     figures.Nodes = trie.NodeCount();
+    EXPECT_EQ(trie.VectorCount(), figures.Distinct); // each distinct sample stored once
     return figures;
 }
 } // namespace

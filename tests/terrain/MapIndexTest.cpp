@@ -104,3 +104,9 @@ TEST_F(MapIndexTest, PointOutsideTheMapPositionsIsRejected) {
     }
     EXPECT_EQ(Fix(100, 100), PositionCode(100, 100));
 }
+
+TEST_F(MapIndexTest, SearchThatYieldsNoNodeGivesNoCode) {
+    Raster = SingleCellInOnesBorder();
+    Trie.OnCost = AbsAndLeveL; // nothing stored: the search runs out of candidates
+    EXPECT_EQ(Fix(50, 31), std::nullopt);
+}
