@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# End-to-end check of the real program under a virtual X server: start-up writes its files,
+# the window has its size, a click on the background moves the craft there, a click on a map
+# does not, and the terrain-referencing button starts the fix log.
+# Usage: demo.sh <terrain-demo> <craft.bmp>
+set -euo pipefail
+exe=$(realpath "$1")
+craft=$(realpath "$2")
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$craft" "$work/craft.bmp"
+cd "$work"
+
+export DEMO_EXE="$exe"
+exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$here/demo_inner.sh"

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The part of demo.sh that runs inside the virtual X server, in the program's working folder.
+set -euo pipefail
+unset QT_QPA_PLATFORM
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+"$DEMO_EXE" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+
+wid=$(timeout 60 xdotool search --sync --name "Демонстрационная программа привязки на местности" | head -n 1) ||
+    fail "main window did not appear"
+
+[ "$(stat -c %s 1.txt)" = 118104 ] || fail "1.txt has $(stat -c %s 1.txt) bytes"
+[ -f 2.txt ] && [ ! -s 2.txt ] || fail "2.txt is missing or not empty"
+[ ! -e 3.txt ] || fail "3.txt written before terrain referencing was chosen"
+
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+[ "$WIDTH" = 558 ] && [ "$HEIGHT" = 536 ] || fail "client area is ${WIDTH}x${HEIGHT}"
+wx=$X
+wy=$Y
+
+# Pixels of the craft's light metal (0xD6DCE4) in a band of the window, client coordinates.
+craft_pixels() { # left top width height
+    import -window root -crop "$3x$4+$((wx + $1))+$((wy + $2))" -depth 8 txt:- | grep -ci 'D6DCE4' || true
+}
+
+# The craft on the route never reaches above y 116, so the band y 0 .. 110 is free of it. A
+# click at (300, 10) puts its top-left corner there; from there it follows the slope of the
+# route downwards, by less than 70 pixels in the next 80 steps.
+[ "$(craft_pixels 0 0 558 110)" = 0 ] || fail "craft already in the band above the route"
+xdotool mousemove --window "$wid" 300 10 click 3
+sleep 0.2
+[ "$(craft_pixels 280 0 278 110)" -gt 20 ] || fail "right click on the background did not move the craft"
+
+# A press on a map picture goes to the picture: the craft stays in the band.
+xdotool mousemove --window "$wid" 50 250 click 1
+sleep 0.2
+[ "$(craft_pixels 280 0 278 110)" -gt 20 ] || fail "click on a map moved the craft"
+
+# Terrain referencing: the button sits in the panel at (352, 72) + (0, 422), 182 x 22.
+xdotool mousemove --window "$wid" 443 505 click 1
+for _ in $(seq 50); do
+    [ -e 3.txt ] && break
+    sleep 0.1
+done
+[ -e 3.txt ] || fail "3.txt not written in terrain-referencing mode"
+echo "demo: window, start-up files, mouse routing and terrain mode OK"
