@@ -4,8 +4,7 @@
 #include "Random.h"
 
 TEnvironment::TEnvironment()
-    : TForm(QStringLiteral(":/forms/Main.json")),
-      MainTimer(FindComponent<TTimer>("MainTimer")),
+    : TForm(QStringLiteral(":/forms/Main.json")), MainTimer(FindComponent<TTimer>("MainTimer")),
       SimpleControlBut(FindComponent<TSpeedButton>("SimpleControlBut")),
       TreeControlBut(FindComponent<TSpeedButton>("TreeControlBut")),
       AngleDevBut(FindComponent<TSpeedButton>("AngleDevBut")),
@@ -13,13 +12,13 @@ TEnvironment::TEnvironment()
       AngleGraphTimer(FindComponent<TTimer>("AngleGraphTimer")),
       ClockTimer(FindComponent<TTimer>("ClockTimer")),
       TimeLabel(FindComponent<TLabel>("TimeLabel")),
-      ClockLabel(FindComponent<TLabel>("ClockLabel")),
-      Image1(FindComponent<TImage>("Image1")), Image2(FindComponent<TImage>("Image2")),
-      Image3(FindComponent<TImage>("Image3")), Image4(FindComponent<TImage>("Image4")),
-      Label1(FindComponent<TLabel>("Label1")), Label2(FindComponent<TLabel>("Label2")),
-      WindChk(FindComponent<TCheckBox>("WindChk")), Label3(FindComponent<TLabel>("Label3")),
-      Label4(FindComponent<TLabel>("Label4")), Label5(FindComponent<TLabel>("Label5")),
-      Label6(FindComponent<TLabel>("Label6")), TraceChk(FindComponent<TCheckBox>("TraceChk")) {
+      ClockLabel(FindComponent<TLabel>("ClockLabel")), Image1(FindComponent<TImage>("Image1")),
+      Image2(FindComponent<TImage>("Image2")), Image3(FindComponent<TImage>("Image3")),
+      Image4(FindComponent<TImage>("Image4")), Label1(FindComponent<TLabel>("Label1")),
+      Label2(FindComponent<TLabel>("Label2")), WindChk(FindComponent<TCheckBox>("WindChk")),
+      Label3(FindComponent<TLabel>("Label3")), Label4(FindComponent<TLabel>("Label4")),
+      Label5(FindComponent<TLabel>("Label5")), Label6(FindComponent<TLabel>("Label6")),
+      TraceChk(FindComponent<TCheckBox>("TraceChk")) {
     SetMainForm(true);
     MainTimer->OnTimer = [this] { MainTimerTimer(); };
     AngleGraphTimer->OnTimer = [this] { AngleGraphTimerTimer(); };

@@ -21,6 +21,10 @@ void ComputeRoute(int h, TArrayPoint& path, TArrayPoint& delta) {
     }
 }
 
-void TEnvironment::FindPath() { ComputeRoute(Height(), Path, PathDelta); }
+void TEnvironment::FindPath() {
+    ComputeRoute(Height(), Path, PathDelta);
+}
 
-void TEnvironment::PaintPath() { Canvas().Polyline(Path); }
+void TEnvironment::PaintPath() {
+    Canvas().Polyline(Path);
+}

@@ -54,7 +54,8 @@ void TEnvironment::LocatePosition(TPoint P, int32_t& Found, TPoint& Located) {
         }
         const std::unique_ptr<TPointList> pattern = MakeSpiral(100);
         const QPoint q = picture->ScreenToClient(ClientToScreen(QPoint(P.X, P.Y)));
-        const std::optional<int32_t> code = FixCode(*trie, Matrix[m], *pattern, TPoint{q.x(), q.y()});
+        const std::optional<int32_t> code =
+            FixCode(*trie, Matrix[m], *pattern, TPoint{q.x(), q.y()});
         if (code) {
             const TPoint local = DecodePosition(*code);
             const QPoint r = ScreenToClient(picture->ClientToScreen(QPoint(local.X, local.Y)));

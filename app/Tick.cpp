@@ -5,7 +5,9 @@
 #include <string>
 
 namespace {
-std::string PointText(TPoint p) { return std::to_string(p.X) + ";" + std::to_string(p.Y); }
+std::string PointText(TPoint p) {
+    return std::to_string(p.X) + ";" + std::to_string(p.Y);
+}
 } // namespace
 
 TEnvironment::TMode TEnvironment::Mode() const {

@@ -1,7 +1,7 @@
 // Program entry: the main window, then the hidden graph window, then the message loop.
+#include "Main.h"
 #include "AngDev.h"
 #include "Application.h"
-#include "Main.h"
 
 #include <memory>
 

@@ -14,7 +14,9 @@ void TCraft::Step() {
     SetTop(Top() - FCorrection);
 }
 
-TWind::TWind() { Randomize(); }
+TWind::TWind() {
+    Randomize();
+}
 
 void TWind::Tick() {
     ++FCounter;

@@ -13,11 +13,17 @@ TApplication::TApplication(int& argc, char** argv)
     SetMessageHandler(ShowModalMessageBox);
 }
 
-TApplication::~TApplication() { SetMessageHandler(nullptr); }
+TApplication::~TApplication() {
+    SetMessageHandler(nullptr);
+}
 
-int TApplication::Run() { return QApplication::exec(); }
+int TApplication::Run() {
+    return QApplication::exec();
+}
 
-void TApplication::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void TApplication::ProcessMessages() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 void InitPlatformLook() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

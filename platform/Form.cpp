@@ -7,7 +7,8 @@
 #include <QMouseEvent>
 #include <QScreen>
 
-TForm::TForm(const QString& definition) : QWidget(nullptr), TWinControl(static_cast<QWidget&>(*this)) {
+TForm::TForm(const QString& definition)
+    : QWidget(nullptr), TWinControl(static_cast<QWidget&>(*this)) {
     setAutoFillBackground(true);
     LoadFormDefinition(*this, definition);
     FCanvas = new TCanvas(this);

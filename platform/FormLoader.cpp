@@ -221,8 +221,8 @@ void LoadFormDefinition(TForm& form, const QString& resource) {
 
     const QJsonValue position = def.value("position");
     if (position.isObject()) {
-        form.SetScreenPosition(
-            QPoint(position.toObject().value("left").toInt(), position.toObject().value("top").toInt()));
+        form.SetScreenPosition(QPoint(position.toObject().value("left").toInt(),
+                                      position.toObject().value("top").toInt()));
     } else {
         form.SetCentred(position.toString() == QLatin1String("screenCenter"));
     }

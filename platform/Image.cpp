@@ -66,4 +66,6 @@ void TImage::paintEvent(QPaintEvent*) {
     }
 }
 
-void TImage::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void TImage::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}

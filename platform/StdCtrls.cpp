@@ -17,7 +17,9 @@ TGroupBox::TGroupBox(QWidget* owner)
     setAutoFillBackground(true);
 }
 
-void TGroupBox::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void TGroupBox::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
 
 TSpeedButton::TSpeedButton(QWidget* owner) : QPushButton(owner), TControl(*this, true) {
     setFocusPolicy(Qt::NoFocus);
@@ -36,8 +38,9 @@ void TSpeedButton::SetGroupIndex(int group) {
     // One exclusive group per index among the siblings of this button.
     const QString name = QStringLiteral("group%1").arg(group);
     QWidget* holder = parentWidget();
-    auto* buttons = holder != nullptr ? holder->findChild<QButtonGroup*>(name, Qt::FindDirectChildrenOnly)
-                                      : nullptr;
+    auto* buttons = holder != nullptr
+                        ? holder->findChild<QButtonGroup*>(name, Qt::FindDirectChildrenOnly)
+                        : nullptr;
     if (buttons == nullptr) {
         buttons = new QButtonGroup(holder);
         buttons->setObjectName(name);

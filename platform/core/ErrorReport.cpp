@@ -18,7 +18,9 @@ struct TBoxGuard {
 };
 } // namespace
 
-bool ErrorBoxOpen() { return BoxOpen(); }
+bool ErrorBoxOpen() {
+    return BoxOpen();
+}
 
 void ReportError(const std::string& text) {
     if (BoxOpen()) {

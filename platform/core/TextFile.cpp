@@ -54,11 +54,17 @@ void TTextFile::Write(int64_t value) {
     Put(text.data(), text.size());
 }
 
-void TTextFile::Write(char c) { Put(&c, 1); }
+void TTextFile::Write(char c) {
+    Put(&c, 1);
+}
 
-void TTextFile::Write(const std::string& text) { Put(text.data(), text.size()); }
+void TTextFile::Write(const std::string& text) {
+    Put(text.data(), text.size());
+}
 
-void TTextFile::WriteLn() { Put("\r\n", 2); }
+void TTextFile::WriteLn() {
+    Put("\r\n", 2);
+}
 
 void TTextFile::Close() {
     if (FFile == nullptr) {

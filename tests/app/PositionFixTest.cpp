@@ -23,7 +23,9 @@ std::map<TArrayBOL, std::vector<TPoint>> SamplesByPattern(const TRaster& raster)
     return samples;
 }
 
-std::string Text(int x, int y) { return std::to_string(x) + ";" + std::to_string(y); }
+std::string Text(int x, int y) {
+    return std::to_string(x) + ";" + std::to_string(y);
+}
 } // namespace
 
 TEST_F(AppTest, ProbeCountsAsOverAMapStrictlyInsideItsRectangle) {
@@ -89,8 +91,7 @@ TEST_F(AppTest, AllZeroProbesShareTheFirstAllZeroPositionAndSteerAlike) {
         EXPECT_EQ(env.Label3->Caption(), "Производится привязка");
         // Steered from the probe itself: the craft's middle goes to the route of its column.
         EXPECT_EQ(env.Craft->Top() + 25, env.Path[static_cast<std::size_t>(probe.X)].Y);
-        EXPECT_EQ(Dir->Read("3.txt"),
-                  Text(probe.Y, 128 + first.Y) + "\r\n");
+        EXPECT_EQ(Dir->Read("3.txt"), Text(probe.Y, 128 + first.Y) + "\r\n");
     }
 }
 

@@ -1,6 +1,6 @@
 // The route, the wind, the craft's step and the controller.
-#include "Craft_Unit.h"
 #include "Route.h"
+#include "Craft_Unit.h"
 
 #include <gtest/gtest.h>
 
@@ -47,10 +47,14 @@ TEST(Route, HighestAndLowestPointsAndTheirColumns) {
     }
     std::vector<int> expectLowest;
     std::vector<int> expectHighest;
-    for (int i = 72; i <= 85; ++i) expectLowest.push_back(i);
-    for (int i = 386; i <= 399; ++i) expectLowest.push_back(i);
-    for (int i = 229; i <= 242; ++i) expectHighest.push_back(i);
-    for (int i = 543; i <= 556; ++i) expectHighest.push_back(i);
+    for (int i = 72; i <= 85; ++i)
+        expectLowest.push_back(i);
+    for (int i = 386; i <= 399; ++i)
+        expectLowest.push_back(i);
+    for (int i = 229; i <= 242; ++i)
+        expectHighest.push_back(i);
+    for (int i = 543; i <= 556; ++i)
+        expectHighest.push_back(i);
     EXPECT_EQ(lowest, expectLowest);
     EXPECT_EQ(highest, expectHighest);
 }

@@ -30,7 +30,7 @@ TEST_F(AppTest, StartupLeavesInertialModeTheCraftOnTheRouteAndTheDarkWindow) {
 
 TEST_F(AppTest, ChildControlsAreListedPicturesAndLabelsFirstThenPanels) {
     TEnvironment& env = MakeWindow();
-    const std::vector<QWidget*> expected = {env.Image3, env.Image2, env.Image4, env.Image1,
+    const std::vector<QWidget*> expected = {env.Image3, env.Image2, env.Image4,   env.Image1,
                                             env.Label5, env.Craft,  env.GroupBox1};
     ASSERT_EQ(env.ControlCount(), static_cast<int>(expected.size()));
     for (int i = 0; i < env.ControlCount(); ++i) {

@@ -107,13 +107,13 @@ TEST_F(AppTest, PressOnTheBackgroundMovesTheCraftPressesOnControlsDoNot) {
         Qt::MouseButton button;
         bool moves;
     } const cases[] = {
-        {{300, 60}, Qt::LeftButton, true},     // background
-        {{400, 380}, Qt::RightButton, true},   // background, right button
-        {{120, 30}, Qt::MiddleButton, true},   // background, middle button
-        {{50, 250}, Qt::LeftButton, false},    // Image1
-        {{500, 150}, Qt::RightButton, false},  // Image3
-        {{20, 480}, Qt::LeftButton, false},    // control panel
-        {{250, 520}, Qt::LeftButton, false},   // control panel, beside the labels
+        {{300, 60}, Qt::LeftButton, true},    // background
+        {{400, 380}, Qt::RightButton, true},  // background, right button
+        {{120, 30}, Qt::MiddleButton, true},  // background, middle button
+        {{50, 250}, Qt::LeftButton, false},   // Image1
+        {{500, 150}, Qt::RightButton, false}, // Image3
+        {{20, 480}, Qt::LeftButton, false},   // control panel
+        {{250, 520}, Qt::LeftButton, false},  // control panel, beside the labels
     };
     for (const auto& c : cases) {
         env.Craft->SetBounds(200, 300, 50, 50);

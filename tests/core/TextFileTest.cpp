@@ -1,5 +1,5 @@
-#include "Errors.h"
 #include "TextFile.h"
+#include "Errors.h"
 
 #include <gtest/gtest.h>
 
