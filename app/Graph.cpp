@@ -1,6 +1,36 @@
-// The deviation graph: shown and hidden by its button, fed by its timer.
+// The deviation graph: shown and hidden by its button, fed by its timer. Each sample lies one
+// spacing (the span of the points present, as a 32-bit float) beyond the last point, and the
+// oldest point goes, so the graph keeps its number of points while it scrolls.
 #include "AngDev.h"
 #include "Main.h"
+
+#include "ErrorReport.h"
+#include "Random.h"
+
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+
+namespace {
+
+// The value rounded to the nearest 32-bit float (ties to even), or nothing when that rounding
+// overflows: from 2^128 - 2^103, halfway between the largest finite float and 2^128, values
+// round to infinity.
+std::optional<float> RoundedToSingle(long double value) {
+    constexpr long double kOverflow = 0x1p128L - 0x1p103L;
+    if (std::fabs(value) >= kOverflow) {
+        return std::nullopt;
+    }
+    return static_cast<float>(value);
+}
+
+void AddStartPoints(TFastLineSeries& series, int count) {
+    for (int i = 0; i < count; ++i) {
+        series.Add(i, Random(20), "", clSeriesColor);
+    }
+}
+
+} // namespace
 
 void TEnvironment::AngleDevButClick() {
     ShowGraph = !ShowGraph;
@@ -9,6 +39,7 @@ void TEnvironment::AngleDevButClick() {
             AngDev_Form = new TAngDev_Form(this);
         }
         AngDev_Form->show();
+        AddStartPoints(*AngDev_Form->Series1, 3);
     } else if (AngDev_Form != nullptr) {
         AngDev_Form->hide();
     }
@@ -20,4 +51,24 @@ void TEnvironment::AngleGraphTimerTimer() {
     }
 }
 
-void TEnvironment::ShowAngDev() {}
+void TEnvironment::ShowAngDev() {
+    if (AngDev_Form == nullptr) {
+        throw std::logic_error("The graph window does not exist");
+    }
+    TFastLineSeries& series = *AngDev_Form->Series1;
+    try {
+        const long double first = series.FirstX();
+        const long double last = series.LastX();
+        if (const std::optional<float> step = RoundedToSingle(last - first)) {
+            const double x = static_cast<double>(last + *step);
+            series.Add(x, Path.at(0).Y - CurPos.Y, "", clSeriesColor);
+        } else {
+            // The spacing no longer fits a float: start again from six points.
+            series.Clear();
+            AddStartPoints(series, 6);
+        }
+    } catch (const std::exception& e) {
+        ReportError(e.what());
+    }
+    series.Delete(0);
+}

@@ -18,6 +18,7 @@ QValueAxis& NewAxis(QChart& chart, Qt::Alignment side) {
     axis->setGridLinePen(grid);
     axis->setShadesVisible(false);
     axis->setTitleText(QString());
+    axis->setLabelFormat(QStringLiteral("%g"));
     return *axis;
 }
 
