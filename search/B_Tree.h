@@ -1,0 +1,111 @@
+// Node tree (unit B_Tree): lean nodes carrying a data record, kept by the tree that creates,
+// registers and destroys them, with events for registration and removal.
+//
+// Nodes are not components of their own. A tree keeps its nodes in registration order in
+// one chunked pool (FNodes) and names them by TNodeId, their index there; the links stand
+// for component ownership: a node's parent is its owner, its children are the nodes created
+// with it as parent, in creation order, and its depth is its Tag. A node's address never
+// changes while its tree lives, so `TNode&` and `TNode*` obtained from the tree stay valid
+// until the node is deleted.
+#pragma once
+
+#include "ChunkPool.h"
+#include "Component.h"
+#include "Data.h"
+#include "NodeId.h"
+
+#include <cstdint>
+#include <functional>
+
+class TNode {
+  public:
+    TData Data;
+
+    // Depth: 0 for a root, otherwise the parent's depth + 1.
+    int32_t Tag() const { return FTag; }
+
+  private:
+    friend class TCustTree;
+    TNode(TNodeId parent, int32_t tag) : FParent(parent), FTag(tag) {}
+
+    TNodeId FParent;
+    TNodeId FLastChild = kNoNode;
+    // Siblings form a ring: each child names the next younger one, the last child the first.
+    TNodeId FNextSibling = kNoNode;
+    int32_t FTag;
+};
+
+static_assert(sizeof(TNode) == 32, "a node with its data record is meant to fit 32 bytes");
+
+// Event taking a node; fired without a test for assignment (an empty one throws
+// std::bad_function_call).
+using TNodeEvent = std::function<void(TNode& node)>;
+
+class TCustTree : public TComponent {
+  public:
+    explicit TCustTree(TComponent* owner) : TCustTree(owner, kDefaultChunkShift) {}
+
+    // Fired after a node has been unregistered, before it is destroyed.
+    TNodeEvent OnDeleteNode;
+    // Fired after a node has been created and registered.
+    TNodeEvent OnNewNode;
+    // Fired by DeleteLast just before a node is destroyed, after OnDeleteNode. Every node of
+    // a tree gets the same handler, so the tree keeps one for all of them.
+    TNodeEvent OnFree;
+
+    // Creates a node as the last child of `parent`, appends it to the registration order and
+    // fires OnNewNode. The first node of an empty tree is a root whatever parent is given.
+    // `parent` is kNoNode or a registered node (EListError otherwise).
+    TNodeId AddNode(TNodeId parent);
+    // Unregisters the newest node, fires OnDeleteNode and OnFree with it, then destroys it,
+    // which takes it out of its parent's children. Nothing on an empty tree.
+    void DeleteLast();
+    // DeleteLast for every node, newest first.
+    void DeleteAll();
+
+    TNodeId Root() const { return NodeCount() > 0 ? 0 : kNoNode; }
+    int32_t NodeCount() const { return FNodes.Size(); }
+
+    // A registered node (EListError otherwise).
+    TNode& Node(TNodeId id) { return FNodes[Checked(id)]; }
+    const TNode& Node(TNodeId id) const { return FNodes[Checked(id)]; }
+
+    // Node operations, each given a registered node (EListError otherwise).
+    TNodeId Parent(TNodeId id) const { return Node(id).FParent; }
+    int32_t Depth(TNodeId id) const { return Node(id).FTag; }
+    bool HasChildren(TNodeId id) const { return Node(id).FLastChild != kNoNode; }
+    int32_t ChildCount(TNodeId id) const;
+    // Child `index` in creation order (EListError when out of range).
+    TNodeId Child(TNodeId id, int32_t index) const;
+    TNodeId FirstChild(TNodeId id) const { return FirstChildOf(Node(id)); }
+    TNodeId LastChild(TNodeId id) const { return Node(id).FLastChild; }
+
+    // Bytes held by the node storage, for measurements.
+    std::size_t ReservedBytes() const { return FNodes.ReservedBytes(); }
+
+  protected:
+    // Nodes are stored in chunks of 2^chunkShift; large trees want large chunks.
+    TCustTree(TComponent* owner, int chunkShift) : TComponent(owner), FNodes(chunkShift) {}
+
+    // Unchecked access for ids taken from the tree's own links.
+    TNode& At(TNodeId id) { return FNodes[id]; }
+    const TNode& At(TNodeId id) const { return FNodes[id]; }
+    TNodeId LastChildOf(const TNode& node) const { return node.FLastChild; }
+    TNodeId FirstChildOf(const TNode& node) const {
+        return node.FLastChild == kNoNode ? kNoNode : At(node.FLastChild).FNextSibling;
+    }
+    // The child after `child` of `node` in creation order, or kNoNode after the last.
+    TNodeId NextChildOf(const TNode& node, TNodeId child) const {
+        return child == node.FLastChild ? kNoNode : At(child).FNextSibling;
+    }
+
+  private:
+    static constexpr int kDefaultChunkShift = 10;
+
+    TNodeId Checked(TNodeId id) const;
+    // Takes a just unregistered node out of its parent's children.
+    void Unlink(TNodeId id);
+
+    TChunkPool<TNode> FNodes;
+    bool FDeleting = false;
+};

@@ -1,0 +1,77 @@
+// Append-only storage in fixed-size chunks: elements never move, so references stay valid
+// while the pool grows, and shrinking from the end keeps the chunks for reuse.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <new>
+#include <stdexcept>
+#include <vector>
+
+namespace chunk_pool {
+// Raw storage for one chunk. Chunks of 2 MiB and more are 2 MiB-aligned and advised to the
+// kernel as huge-page candidates, so a large tree costs few page faults.
+void* AllocateChunk(std::size_t bytes);
+void FreeChunk(void* chunk, std::size_t bytes) noexcept;
+} // namespace chunk_pool
+
+template <class T> class TChunkPool {
+    static_assert(std::is_trivially_destructible_v<T>);
+
+  public:
+    // Chunks hold 2^chunkShift elements.
+    explicit TChunkPool(int chunkShift)
+        : FShift(chunkShift), FMask((int32_t{1} << chunkShift) - 1) {
+        if (chunkShift < 0 || chunkShift > 24) {
+            throw std::invalid_argument("chunk shift out of range");
+        }
+    }
+    ~TChunkPool() {
+        for (T* chunk : FChunks) {
+            chunk_pool::FreeChunk(chunk, ChunkBytes());
+        }
+    }
+    TChunkPool(const TChunkPool&) = delete;
+    TChunkPool& operator=(const TChunkPool&) = delete;
+
+    int32_t Size() const { return FSize; }
+
+    // Unchecked: index must be below Size(), or the slot handed out by the last Grow.
+    T& operator[](int32_t index) { return FChunks[Chunk(index)][index & FMask]; }
+    const T& operator[](int32_t index) const { return FChunks[Chunk(index)][index & FMask]; }
+
+    // Makes room for one more element and returns its raw slot; Size() grows by one. The
+    // caller constructs the element there before anything reads it.
+    void* Grow() {
+        if (FSize == INT32_MAX) {
+            throw std::length_error("too many nodes in one tree");
+        }
+        if (static_cast<std::size_t>(Chunk(FSize)) == FChunks.size()) {
+            if (FChunks.size() == FChunks.capacity()) {
+                FChunks.reserve(2 * FChunks.size() + 8); // before allocating: nothing to leak
+            }
+            FChunks.push_back(static_cast<T*>(chunk_pool::AllocateChunk(ChunkBytes())));
+        }
+        T* slot = &FChunks[Chunk(FSize)][FSize & FMask];
+        ++FSize;
+        return slot;
+    }
+
+    // Drops the last element; its chunk stays allocated for the next Grow.
+    void Shrink() { --FSize; }
+
+    std::size_t ReservedBytes() const { return FChunks.size() * ChunkBytes(); }
+    std::size_t ChunkCount() const { return FChunks.size(); }
+
+  private:
+    std::size_t Chunk(int32_t index) const {
+        return static_cast<std::size_t>(static_cast<uint32_t>(index) >> FShift);
+    }
+    std::size_t ChunkBytes() const { return sizeof(T) << FShift; }
+
+    int FShift;
+    int32_t FMask;
+    int32_t FSize = 0;
+    std::vector<T*> FChunks;
+};

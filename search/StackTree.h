@@ -1,0 +1,37 @@
+// Priority heap (unit B_DerVectA): a binary max-heap on Data.Cost whose array is the tree's
+// registration order. Node i (i >= 1) is a child of node (i - 1) / 2; entries move by
+// exchanging the Data records of heap nodes, the nodes themselves stay in place.
+//
+// Ties: an entry equal to its parent moves above it on the way up; on the way down the later
+// of two equal children wins and an entry equal to its larger child moves below it. Costs are
+// compared as 32-bit floats.
+#pragma once
+
+#include "DTree.h"
+
+#include <cstdint>
+
+class TStackTree : public TDTree {
+  public:
+    explicit TStackTree(TComponent* owner);
+
+    // Adds an entry for node `id` of `tree`: a copy of its Data with Ref := id.
+    void Push(const TCustTree& tree, TNodeId id);
+    // Removes the entry of greatest cost and returns its Ref. On an empty heap shows
+    // "stack is empty" and returns kNoNode.
+    TNodeId Pop();
+    // Restores the order upwards from heap node `id`.
+    void SiftUp(TNodeId id);
+    // Restores the order downwards from the root.
+    void SiftDown();
+    // Removes every entry.
+    void Reset() { DeleteAll(); }
+
+    // Number of Pop calls since the heap was made, for tests and measurements.
+    uint64_t PopCount() const { return FPopCount; }
+
+  private:
+    void Exchange(TNodeId a, TNodeId b);
+
+    uint64_t FPopCount = 0;
+};
