@@ -1,0 +1,104 @@
+// Building a trie from one map's 10,201 samples, and searching it, with the flat array trie
+// as a yardstick for the build.
+#include "AllocationCounter.h"
+#include "ClusteredVectors.h"
+#include "Derevo.h"
+#include "FlatTrie.h"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+namespace {
+const std::vector<TArrayBOL>& Samples() {
+    static const std::vector<TArrayBOL> samples = ClusteredVectors(1);
+    return samples;
+}
+
+float MatchScore(bool match, int32_t /*level*/, float /*score*/) {
+    return match ? 1.0F : -3.0F;
+}
+
+void BM_BuildTrie(benchmark::State& state) {
+    const auto& samples = Samples();
+    int32_t nodes = 0;
+    std::size_t bytes = 0;
+    uint64_t allocations = 0;
+    for (auto _ : state) {
+        const uint64_t before = AllocationCount();
+        TDerevo trie(nullptr);
+        for (int i = 0; i < kSamplesPerMap; ++i) {
+            trie.AddVector(samples[static_cast<std::size_t>(i)], i);
+        }
+        allocations = AllocationCount() - before;
+        nodes = trie.NodeCount();
+        bytes = trie.ReservedBytes();
+        benchmark::DoNotOptimize(nodes);
+    }
+    state.counters["nodes"] = nodes;
+    state.counters["node_bytes"] = sizeof(TNode);
+    state.counters["reserved_bytes_per_node"] = static_cast<double>(bytes) / nodes;
+    state.counters["allocs_per_insert"] = static_cast<double>(allocations) / kSamplesPerMap;
+    state.counters["ns_per_node"] = benchmark::Counter(
+        static_cast<double>(nodes),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_BuildTrie)->Unit(benchmark::kMillisecond);
+
+void BM_BuildFlatBaseline(benchmark::State& state) {
+    const auto& samples = Samples();
+    int32_t nodes = 0;
+    std::size_t bytes = 0;
+    uint64_t allocations = 0;
+    for (auto _ : state) {
+        const uint64_t before = AllocationCount();
+        TFlatTrie trie;
+        for (int i = 0; i < kSamplesPerMap; ++i) {
+            trie.AddVector(samples[static_cast<std::size_t>(i)], i);
+        }
+        allocations = AllocationCount() - before;
+        nodes = trie.NodeCount();
+        bytes = trie.ReservedBytes();
+        benchmark::DoNotOptimize(nodes);
+    }
+    state.counters["nodes"] = nodes;
+    state.counters["reserved_bytes_per_node"] = static_cast<double>(bytes) / nodes;
+    state.counters["allocs_per_insert"] = static_cast<double>(allocations) / kSamplesPerMap;
+}
+BENCHMARK(BM_BuildFlatBaseline)->Unit(benchmark::kMillisecond);
+
+// Searches stored samples in turn; argument: bits flipped in each query (0: the stored
+// vector itself, as a terrain fix over the map normally searches).
+void BM_Search(benchmark::State& state) {
+    const auto& samples = Samples();
+    TDerevo trie(nullptr);
+    trie.OnCost = MatchScore;
+    for (int i = 0; i < kSamplesPerMap; ++i) {
+        trie.AddVector(samples[static_cast<std::size_t>(i)], i);
+    }
+    std::vector<TArrayBOL> queries;
+    std::mt19937 random(5);
+    for (int i = 0; i < 1024; ++i) {
+        TArrayBOL query = samples[random() % samples.size()];
+        for (int64_t f = 0; f < state.range(0); ++f) {
+            query[random() % query.size()].flip();
+        }
+        queries.push_back(std::move(query));
+    }
+    const uint64_t popsBefore = trie.Heap().PopCount();
+    const uint64_t allocationsBefore = AllocationCount();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(trie.Search(queries[next]));
+        next = (next + 1) % queries.size();
+    }
+    const auto searches = static_cast<double>(state.iterations());
+    state.counters["pops_per_search"] =
+        static_cast<double>(trie.Heap().PopCount() - popsBefore) / searches;
+    state.counters["allocs_per_search"] =
+        static_cast<double>(AllocationCount() - allocationsBefore) / searches;
+}
+BENCHMARK(BM_Search)->Arg(0)->Arg(3)->Unit(benchmark::kMicrosecond);
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,63 @@
+// Start-up cost of the map index in a fresh process: builds four tries from four maps'
+// samples (about two million nodes) and reports the time, nodes, bytes and page faults.
+// Usage: search_startup [trie|flat]   (run it several times: each run is one sample)
+#include "ClusteredVectors.h"
+#include "Derevo.h"
+#include "FlatTrie.h"
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+long MinorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+template <class TTrie> void Build(const char* name, std::vector<std::vector<TArrayBOL>>& maps) {
+    std::vector<std::unique_ptr<TTrie>> tries;
+    tries.reserve(maps.size());
+    const long faultsBefore = MinorFaults();
+    const auto start = std::chrono::steady_clock::now();
+    for (const auto& samples : maps) {
+        auto trie = std::make_unique<TTrie>();
+        for (int i = 0; i < kSamplesPerMap; ++i) {
+            trie->AddVector(samples[static_cast<std::size_t>(i)], i);
+        }
+        tries.push_back(std::move(trie));
+    }
+    const auto stop = std::chrono::steady_clock::now();
+    const long faults = MinorFaults() - faultsBefore;
+    long nodes = 0;
+    std::size_t bytes = 0;
+    for (const auto& trie : tries) {
+        nodes += trie->NodeCount();
+        bytes += trie->ReservedBytes();
+    }
+    std::printf("%s: %.1f ms, %ld nodes, %.1f reserved bytes/node, %ld page faults\n", name,
+                std::chrono::duration<double, std::milli>(stop - start).count(), nodes,
+                static_cast<double>(bytes) / static_cast<double>(nodes), faults);
+}
+
+struct TOwnedTrie : TDerevo {
+    TOwnedTrie() : TDerevo(nullptr) {}
+};
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::vector<TArrayBOL>> maps;
+    for (uint32_t seed = 1; seed <= 4; ++seed) {
+        maps.push_back(ClusteredVectors(seed));
+    }
+    if (argc > 1 && std::strcmp(argv[1], "flat") == 0) {
+        Build<TFlatTrie>("flat array", maps);
+    } else {
+        Build<TOwnedTrie>("trie", maps);
+    }
+    return 0;
+}
