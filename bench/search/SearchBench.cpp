@@ -19,14 +19,19 @@ float MatchScore(bool match, int32_t /*level*/, float /*score*/) {
     return match ? 1.0F : -3.0F;
 }
 
-void BM_BuildTrie(benchmark::State& state) {
+struct TOwnedTrie : TDerevo {
+    TOwnedTrie() : TDerevo(nullptr) {}
+};
+
+// Builds one map's trie per iteration; TTrie is the trie or the flat array yardstick.
+template <class TTrie> void BM_Build(benchmark::State& state) {
     const auto& samples = Samples();
     int32_t nodes = 0;
     std::size_t bytes = 0;
     uint64_t allocations = 0;
     for (auto _ : state) {
         const uint64_t before = AllocationCount();
-        TDerevo trie(nullptr);
+        TTrie trie;
         for (int i = 0; i < kSamplesPerMap; ++i) {
             trie.AddVector(samples[static_cast<std::size_t>(i)], i);
         }
@@ -36,36 +41,14 @@ void BM_BuildTrie(benchmark::State& state) {
         benchmark::DoNotOptimize(nodes);
     }
     state.counters["nodes"] = nodes;
-    state.counters["node_bytes"] = sizeof(TNode);
     state.counters["reserved_bytes_per_node"] = static_cast<double>(bytes) / nodes;
     state.counters["allocs_per_insert"] = static_cast<double>(allocations) / kSamplesPerMap;
     state.counters["ns_per_node"] = benchmark::Counter(
         static_cast<double>(nodes),
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_BuildTrie)->Unit(benchmark::kMillisecond);
-
-void BM_BuildFlatBaseline(benchmark::State& state) {
-    const auto& samples = Samples();
-    int32_t nodes = 0;
-    std::size_t bytes = 0;
-    uint64_t allocations = 0;
-    for (auto _ : state) {
-        const uint64_t before = AllocationCount();
-        TFlatTrie trie;
-        for (int i = 0; i < kSamplesPerMap; ++i) {
-            trie.AddVector(samples[static_cast<std::size_t>(i)], i);
-        }
-        allocations = AllocationCount() - before;
-        nodes = trie.NodeCount();
-        bytes = trie.ReservedBytes();
-        benchmark::DoNotOptimize(nodes);
-    }
-    state.counters["nodes"] = nodes;
-    state.counters["reserved_bytes_per_node"] = static_cast<double>(bytes) / nodes;
-    state.counters["allocs_per_insert"] = static_cast<double>(allocations) / kSamplesPerMap;
-}
-BENCHMARK(BM_BuildFlatBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Build<TOwnedTrie>)->Name("BM_BuildTrie")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Build<TFlatTrie>)->Name("BM_BuildFlatBaseline")->Unit(benchmark::kMillisecond);
 
 // Searches stored samples in turn; argument: bits flipped in each query (0: the stored
 // vector itself, as a terrain fix over the map normally searches).
