@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -77,13 +76,13 @@ TEST(RasterDump, FourRastersMakeTheWholeFileFormat) {
     pieces.push_back(text.substr(start));
     ASSERT_EQ(pieces.size(), 1u + 4u * 122u);
     EXPECT_EQ(pieces[0], "");
-    const std::regex row("([01],){121}");
     for (std::size_t m = 0; m < 4; ++m) {
         EXPECT_EQ(pieces[1 + 122 * m], "") << m;
         for (std::size_t r = 0; r < 121; ++r) {
             const std::string& line = pieces[2 + 122 * m + r];
-            ASSERT_TRUE(std::regex_match(line, row)) << m << "/" << r << ": " << line;
+            ASSERT_EQ(line.size(), 242u) << m << "/" << r;
             for (std::size_t c = 0; c < 121; ++c) {
+                ASSERT_EQ(line[2 * c + 1], ',') << m << "/" << r << "/" << c;
                 ASSERT_EQ(line[2 * c] - '0',
                           rasters[m].At(static_cast<int>(r), static_cast<int>(c)));
             }
