@@ -93,7 +93,7 @@ TChart* CreateChart(const QJsonObject& def, QWidget& holder) {
     chart->SetBackColor(static_cast<TColor>(def.value("backColor").toInteger(0x00FFFFFF)));
     ApplyAxis(chart->LeftAxis(), def.value("leftAxis").toObject(), holder.font());
     ApplyAxis(chart->BottomAxis(), def.value("bottomAxis").toObject(), holder.font());
-    for (const QJsonValue& value : def.value("series").toArray()) {
+    for (const auto& value : def.value("series").toArray()) {
         const QJsonObject s = value.toObject();
         if (s.value("kind").toString() != QLatin1String("fastLine")) {
             throw std::runtime_error("Unknown series kind " +
@@ -149,7 +149,7 @@ TControl* CreateControl(const QJsonObject& def, QWidget& holder) {
 
 void LoadControls(TForm& form, TWinControl& parent, const QJsonArray& controls,
                   const QJsonObject& inheritedFont) {
-    for (const QJsonValue& value : controls) {
+    for (const auto& value : controls) {
         const QJsonObject def = value.toObject();
         TControl* control = CreateControl(def, parent.Container());
         QWidget& widget = control->Widget();
@@ -209,7 +209,7 @@ void LoadFormDefinition(TForm& form, const QString& resource) {
     if (def.value("border").toString() == QLatin1String("toolWindow")) {
         flags |= Qt::Tool;
     }
-    for (const QJsonValue& icon : def.value("borderIcons").toArray()) {
+    for (const auto& icon : def.value("borderIcons").toArray()) {
         if (icon.toString() == QLatin1String("systemMenu")) {
             flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         }
@@ -236,7 +236,7 @@ void LoadFormDefinition(TForm& form, const QString& resource) {
     }
     LoadControls(form, form, def.value("controls").toArray(), font);
 
-    for (const QJsonValue& value : def.value("timers").toArray()) {
+    for (const auto& value : def.value("timers").toArray()) {
         const QJsonObject t = value.toObject();
         auto* timer = new TTimer(&form);
         timer->setObjectName(t.value("name").toString());
