@@ -90,6 +90,7 @@ class TCustTree : public TComponent {
     // Unchecked access for ids taken from the tree's own links.
     TNode& At(TNodeId id) { return FNodes[id]; }
     const TNode& At(TNodeId id) const { return FNodes[id]; }
+    TNodeId ParentOf(const TNode& node) const { return node.FParent; }
     TNodeId LastChildOf(const TNode& node) const { return node.FLastChild; }
     TNodeId FirstChildOf(const TNode& node) const {
         return node.FLastChild == kNoNode ? kNoNode : At(node.FLastChild).FNextSibling;

@@ -22,7 +22,7 @@ template <class T> class TChunkPool {
   public:
     // Chunks hold 2^chunkShift elements.
     explicit TChunkPool(int chunkShift)
-        : FShift(chunkShift), FMask((int32_t{1} << chunkShift) - 1) {
+        : FShift(chunkShift), FMask((uint32_t{1} << chunkShift) - 1) {
         if (chunkShift < 0 || chunkShift > 24) {
             throw std::invalid_argument("chunk shift out of range");
         }
@@ -38,8 +38,8 @@ template <class T> class TChunkPool {
     int32_t Size() const { return FSize; }
 
     // Unchecked: index must be below Size(), or the slot handed out by the last Grow.
-    T& operator[](int32_t index) { return FChunks[Chunk(index)][index & FMask]; }
-    const T& operator[](int32_t index) const { return FChunks[Chunk(index)][index & FMask]; }
+    T& operator[](int32_t index) { return *Slot(index); }
+    const T& operator[](int32_t index) const { return *Slot(index); }
 
     // Makes room for one more element and returns its raw slot; Size() grows by one. The
     // caller constructs the element there before anything reads it.
@@ -47,13 +47,13 @@ template <class T> class TChunkPool {
         if (FSize == INT32_MAX) {
             throw std::length_error("too many nodes in one tree");
         }
-        if (static_cast<std::size_t>(Chunk(FSize)) == FChunks.size()) {
+        if (Chunk(FSize) == FChunks.size()) {
             if (FChunks.size() == FChunks.capacity()) {
                 FChunks.reserve(2 * FChunks.size() + 8); // before allocating: nothing to leak
             }
             FChunks.push_back(static_cast<T*>(chunk_pool::AllocateChunk(ChunkBytes())));
         }
-        T* slot = &FChunks[Chunk(FSize)][FSize & FMask];
+        T* slot = Slot(FSize);
         ++FSize;
         return slot;
     }
@@ -65,13 +65,19 @@ template <class T> class TChunkPool {
     std::size_t ChunkCount() const { return FChunks.size(); }
 
   private:
+    // Element i lives in slot i + 1: the first slot stays unused so that elements 2k + 1 and
+    // 2k + 2, a trie's sibling pair or a heap's two children, share a cache line when two
+    // elements fill one.
     std::size_t Chunk(int32_t index) const {
-        return static_cast<std::size_t>(static_cast<uint32_t>(index) >> FShift);
+        return static_cast<std::size_t>((static_cast<uint32_t>(index) + 1) >> FShift);
+    }
+    T* Slot(int32_t index) const {
+        return FChunks[Chunk(index)] + ((static_cast<uint32_t>(index) + 1) & FMask);
     }
     std::size_t ChunkBytes() const { return sizeof(T) << FShift; }
 
     int FShift;
-    int32_t FMask;
+    uint32_t FMask;
     int32_t FSize = 0;
     std::vector<T*> FChunks;
 };

@@ -10,9 +10,9 @@ class TDTree : public TCustTree {
     explicit TDTree(TComponent* owner) : TDTree(owner, kDefaultShift) {}
 
     // Gives a newly registered node a fresh record (all fields zero, Ref none).
-    void CreateData(TNode& node) { node.Data = TData{}; }
+    void CreateData(TNode& node) { node.Data.Assign(kFreshData); }
     // Ends a node's record: it is cleared, and its storage goes with the node.
-    void FreeData(TNode& node) { node.Data = TData{}; }
+    void FreeData(TNode& node) { node.Data.Assign(kFreshData); }
     // A node's OnFree: nothing to do.
     void NodeFreed(TNode& /*node*/) {}
 
@@ -21,4 +21,5 @@ class TDTree : public TCustTree {
 
   private:
     static constexpr int kDefaultShift = 10;
+    static constexpr TData kFreshData{};
 };

@@ -2,35 +2,41 @@
 
 #include "Message.h"
 
-#include <utility>
-
 namespace {
 // Heaps stay small (about a hundred entries per search): chunks of 256 nodes.
 constexpr int kHeapChunkShift = 8;
+
+// Exchanges two records as whole blocks (see TData).
+void Exchange(TData& a, TData& b) {
+    TData saved;
+    saved.Assign(a);
+    a.Assign(b);
+    b.Assign(saved);
+}
 } // namespace
 
 TStackTree::TStackTree(TComponent* owner) : TDTree(owner, kHeapChunkShift) {}
 
-void TStackTree::Exchange(TNodeId a, TNodeId b) {
-    std::swap(At(a).Data, At(b).Data);
-}
-
 void TStackTree::Push(const TCustTree& tree, TNodeId id) {
-    const TData& source = tree.Node(id).Data;
+    TData entry;
+    entry.Assign(tree.Node(id).Data);
+    entry.Ref = id;
     const TNodeId parent = NodeCount() == 0 ? kNoNode : (NodeCount() - 1) / 2;
-    const TNodeId entry = AddNode(parent);
-    TData& data = At(entry).Data;
-    data.Assign(source);
-    data.Ref = id;
-    SiftUp(entry);
+    const TNodeId added = AddNode(parent);
+    At(added).Data.Assign(entry);
+    SiftUp(added);
 }
 
 void TStackTree::SiftUp(TNodeId id) {
-    TNodeId parent = Parent(id);
-    while (parent != kNoNode && At(id).Data.Cost >= At(parent).Data.Cost) {
-        Exchange(id, parent);
-        id = parent;
-        parent = Parent(id);
+    TNode* node = &Node(id);
+    const float cost = node->Data.Cost; // the rising entry keeps its cost
+    for (TNodeId parent = ParentOf(*node); parent != kNoNode; parent = ParentOf(*node)) {
+        TNode& up = At(parent);
+        if (!(cost >= up.Data.Cost)) {
+            return;
+        }
+        Exchange(node->Data, up.Data);
+        node = &up;
     }
 }
 
@@ -44,7 +50,7 @@ TNodeId TStackTree::Pop() {
     const TNodeId result = At(root).Data.Ref;
     const TNodeId last = NodeCount() - 1;
     if (last != root) {
-        Exchange(root, last);
+        Exchange(At(root).Data, At(last).Data);
     }
     DeleteLast();
     if (NodeCount() >= 2) {
@@ -54,21 +60,26 @@ TNodeId TStackTree::Pop() {
 }
 
 void TStackTree::SiftDown() {
-    TNodeId id = Root();
-    while (id != kNoNode && HasChildren(id)) {
-        const TNode& node = At(id);
-        TNodeId chosen = FirstChildOf(node);
+    if (NodeCount() == 0) {
+        return;
+    }
+    TNode* node = &At(Root());
+    const float cost = node->Data.Cost; // the sinking entry keeps its cost
+    for (TNodeId first = FirstChildOf(*node); first != kNoNode; first = FirstChildOf(*node)) {
+        TNodeId chosen = first;
         float best = -1e20F;
-        for (TNodeId c = chosen; c != kNoNode; c = NextChildOf(node, c)) {
-            if (At(c).Data.Cost >= best) {
+        for (TNodeId c = first; c != kNoNode; c = NextChildOf(*node, c)) {
+            const float childCost = At(c).Data.Cost;
+            if (childCost >= best) {
                 chosen = c;
-                best = At(c).Data.Cost;
+                best = childCost;
             }
         }
-        if (!(node.Data.Cost <= At(chosen).Data.Cost)) {
+        TNode& down = At(chosen);
+        if (!(cost <= down.Data.Cost)) {
             return;
         }
-        Exchange(id, chosen);
-        id = chosen;
+        Exchange(node->Data, down.Data);
+        node = &down;
     }
 }

@@ -31,7 +31,5 @@ class TStackTree : public TDTree {
     uint64_t PopCount() const { return FPopCount; }
 
   private:
-    void Exchange(TNodeId a, TNodeId b);
-
     uint64_t FPopCount = 0;
 };

@@ -6,6 +6,7 @@
 #include "FlatTrie.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -13,6 +14,19 @@
 #include <memory>
 
 namespace {
+// Resident memory of the process in bytes.
+double ResidentBytes() {
+    long pages = 0;
+    long resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
+            resident = 0;
+        }
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
 long MinorFaults() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -22,6 +36,7 @@ long MinorFaults() {
 template <class TTrie> void Build(const char* name, std::vector<std::vector<TArrayBOL>>& maps) {
     std::vector<std::unique_ptr<TTrie>> tries;
     tries.reserve(maps.size());
+    const double residentBefore = ResidentBytes();
     const long faultsBefore = MinorFaults();
     const auto start = std::chrono::steady_clock::now();
     for (const auto& samples : maps) {
@@ -33,15 +48,18 @@ template <class TTrie> void Build(const char* name, std::vector<std::vector<TArr
     }
     const auto stop = std::chrono::steady_clock::now();
     const long faults = MinorFaults() - faultsBefore;
+    const double resident = ResidentBytes() - residentBefore;
     long nodes = 0;
     std::size_t bytes = 0;
     for (const auto& trie : tries) {
         nodes += trie->NodeCount();
         bytes += trie->ReservedBytes();
     }
-    std::printf("%s: %.1f ms, %ld nodes, %.1f reserved bytes/node, %ld page faults\n", name,
-                std::chrono::duration<double, std::milli>(stop - start).count(), nodes,
-                static_cast<double>(bytes) / static_cast<double>(nodes), faults);
+    const auto perNode = [nodes](double total) { return total / static_cast<double>(nodes); };
+    std::printf("%s: %.1f ms, %ld nodes, %.1f reserved and %.1f resident bytes/node, %ld page "
+                "faults\n",
+                name, std::chrono::duration<double, std::milli>(stop - start).count(), nodes,
+                perNode(static_cast<double>(bytes)), perNode(resident), faults);
 }
 
 struct TOwnedTrie : TDerevo {
