@@ -6,7 +6,9 @@
 // for component ownership: a node's parent is its owner, its children are the nodes created
 // with it as parent, in creation order, and its depth is its Tag. A node's address never
 // changes while its tree lives, so `TNode&` and `TNode*` obtained from the tree stay valid
-// until the node is deleted.
+// until the node is deleted. Deleted nodes leave their storage to the next nodes, so a tree
+// that shrinks and grows again (a heap) allocates nothing. Destroying a tree releases its
+// nodes and their records at once, without events.
 #pragma once
 
 #include "ChunkPool.h"
@@ -58,7 +60,9 @@ class TCustTree : public TComponent {
     // `parent` is kNoNode or a registered node (EListError otherwise).
     TNodeId AddNode(TNodeId parent);
     // Unregisters the newest node, fires OnDeleteNode and OnFree with it, then destroys it,
-    // which takes it out of its parent's children. Nothing on an empty tree.
+    // which takes it out of its parent's children (in time proportional to its number of
+    // siblings). The node is destroyed even when a handler throws; a handler must not add
+    // nodes (std::logic_error). Nothing on an empty tree.
     void DeleteLast();
     // DeleteLast for every node, newest first.
     void DeleteAll();

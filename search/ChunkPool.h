@@ -4,9 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <new>
 #include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 namespace chunk_pool {
@@ -20,13 +19,9 @@ template <class T> class TChunkPool {
     static_assert(std::is_trivially_destructible_v<T>);
 
   public:
-    // Chunks hold 2^chunkShift elements.
+    // Chunks hold 2^chunkShift elements, 1 <= chunkShift <= 24.
     explicit TChunkPool(int chunkShift)
-        : FShift(chunkShift), FMask((uint32_t{1} << chunkShift) - 1) {
-        if (chunkShift < 0 || chunkShift > 24) {
-            throw std::invalid_argument("chunk shift out of range");
-        }
-    }
+        : FShift(ValidShift(chunkShift)), FMask((uint32_t{1} << FShift) - 1) {}
     ~TChunkPool() {
         for (T* chunk : FChunks) {
             chunk_pool::FreeChunk(chunk, ChunkBytes());
@@ -62,9 +57,14 @@ template <class T> class TChunkPool {
     void Shrink() { --FSize; }
 
     std::size_t ReservedBytes() const { return FChunks.size() * ChunkBytes(); }
-    std::size_t ChunkCount() const { return FChunks.size(); }
 
   private:
+    static int ValidShift(int chunkShift) {
+        if (chunkShift < 1 || chunkShift > 24) {
+            throw std::invalid_argument("chunk shift out of range");
+        }
+        return chunkShift;
+    }
     // Element i lives in slot i + 1: the first slot stays unused so that elements 2k + 1 and
     // 2k + 2, a trie's sibling pair or a heap's two children, share a cache line when two
     // elements fill one.

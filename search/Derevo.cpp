@@ -101,12 +101,13 @@ TNodeId TDerevo::Walk(const TArrayBOL& query, int32_t length) {
             return kNoNode; // the heap ran dry and said so
         }
         // Only branches have children, and a branch lies above the stored length, which is
-        // at most the query's: the bit read is inside the query.
+        // at most the query's: the bit read is inside the query. (at() still guards against
+        // a trie whose public nodes were altered by hand.)
         const TNode& node = At(id);
         for (TNodeId c = FirstChildOf(node); c != kNoNode; c = NextChildOf(node, c)) {
             const int16_t state = At(c).Data.State;
             if (state == 1 || state == 2) {
-                ScoreBranch(c, query[static_cast<std::size_t>(node.Tag())]);
+                ScoreBranch(c, query.at(static_cast<std::size_t>(node.Tag())));
                 FHeap->Push(*this, c);
             }
         }

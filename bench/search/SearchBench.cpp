@@ -71,7 +71,7 @@ void BM_Search(benchmark::State& state) {
     const uint64_t popsBefore = trie.Heap().PopCount();
     const uint64_t allocationsBefore = AllocationCount();
     std::size_t next = 0;
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
         benchmark::DoNotOptimize(trie.Search(queries[next]));
         next = (next + 1) % queries.size();
     }

@@ -157,6 +157,16 @@ TEST_F(TTrie, FailingScoreLeavesTheHeapEmpty) {
     EXPECT_EQ(Trie.Heap().NodeCount(), 0);
 }
 
+TEST_F(TTrie, HandAlteredTrieCannotReadPastTheQuery) {
+    ASSERT_TRUE(Trie.AddVector(Bits("0"), 1));
+    const TNodeId leaf = Walk(Trie, Bits("0"));
+    Trie.Node(leaf).Data.State = 2; // a "branch" at the query's full length
+    Trie.Node(Trie.AddNode(leaf)).Data.State = 1;
+    Trie.AddNode(leaf);
+    EXPECT_THROW(Trie.Search(Bits("0")), std::out_of_range);
+    EXPECT_EQ(Trie.Heap().NodeCount(), 0);
+}
+
 TEST(TrieOwnership, HeapBelongsToTheTriesOwner) {
     TComponent owner(nullptr);
     // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the owner destroys it
