@@ -46,4 +46,16 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 [ -e 3.txt ] || fail "3.txt not written in terrain-referencing mode"
-echo "demo: window, start-up files, mouse routing and terrain mode OK"
+# The graph button (panel (8, 24) + (0, 422), 153 x 22) shows the graph window at (792, 108).
+xdotool mousemove --window "$wid" 84 457 click 1
+gid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Angular deviation$" | head -n 1) ||
+    fail "graph window did not appear"
+eval "$(xdotool getwindowgeometry --shell "$gid")"
+[ "$X,$Y,$WIDTH,$HEIGHT" = "792,108,224,143" ] || fail "graph window at $X,$Y size ${WIDTH}x$HEIGHT"
+xdotool mousemove --window "$wid" 84 457 click 1
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "^Angular deviation$" >/dev/null || break
+    sleep 0.1
+done
+! xdotool search --onlyvisible --name "^Angular deviation$" >/dev/null || fail "graph window not hidden"
+echo "demo: window, start-up files, mouse routing, terrain mode and graph window OK"
