@@ -3,7 +3,6 @@
 #include "Errors.h"
 
 #include <algorithm>
-#include <string>
 
 TControl::~TControl() {
     if (FParent != nullptr) {
@@ -39,9 +38,7 @@ int TWinControl::ControlCount() const {
 }
 
 TControl* TWinControl::Controls(int index) const {
-    if (index < 0 || index >= ControlCount()) {
-        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
-    }
+    CheckListIndex(index, ControlCount());
     const auto i = static_cast<std::size_t>(index);
     return i < FNonWindowed.size() ? FNonWindowed[i] : FWindowed[i - FNonWindowed.size()];
 }

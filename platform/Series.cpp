@@ -39,9 +39,7 @@ const TSeriesPoint& TFastLineSeries::Point(int index) const {
 }
 
 void TFastLineSeries::CheckIndex(int index) const {
-    if (index < 0 || index >= Count()) {
-        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
-    }
+    CheckListIndex(index, Count());
 }
 
 void TFastLineSeries::SetSeriesColor(TColor color) {

@@ -3,17 +3,10 @@
 #include "Errors.h"
 
 #include <stdexcept>
-#include <string>
-
-namespace {
-[[noreturn]] void ThrowBadIndex(int32_t index) {
-    throw EListError("List index out of bounds (" + std::to_string(index) + ")");
-}
-} // namespace
 
 TNodeId TCustTree::Checked(TNodeId id) const {
     if (static_cast<uint32_t>(id) >= static_cast<uint32_t>(NodeCount())) {
-        ThrowBadIndex(id);
+        RaiseListIndexError(id);
     }
     return id;
 }
@@ -108,5 +101,5 @@ TNodeId TCustTree::Child(TNodeId id, int32_t index) const {
             return c;
         }
     }
-    ThrowBadIndex(index);
+    RaiseListIndexError(index);
 }

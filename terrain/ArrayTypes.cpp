@@ -2,16 +2,13 @@
 
 #include "Errors.h"
 
-#include <string>
 
 void TPointList::AddPoint(TPoint point) {
     FItems.push_back(std::make_unique<TPoint>(point));
 }
 
 void TPointList::GetPoint(int index, TPoint& point) const {
-    if (index < 0 || index >= Count()) {
-        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
-    }
+    CheckListIndex(index, Count());
     point = *FItems[static_cast<std::size_t>(index)];
 }
 

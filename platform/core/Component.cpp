@@ -3,7 +3,6 @@
 #include "Errors.h"
 
 #include <algorithm>
-#include <string>
 
 TComponent::TComponent(TComponent* owner) : FOwner(owner) {
     if (FOwner != nullptr) {
@@ -22,9 +21,7 @@ TComponent::~TComponent() {
 }
 
 TComponent* TComponent::Components(int index) const {
-    if (index < 0 || index >= ComponentCount()) {
-        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
-    }
+    CheckListIndex(index, ComponentCount());
     return FComponents[static_cast<std::size_t>(index)];
 }
 

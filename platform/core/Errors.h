@@ -15,3 +15,13 @@ class EListError : public std::out_of_range {
   public:
     using std::out_of_range::out_of_range;
 };
+
+// Raises EListError for an index outside a list.
+[[noreturn]] void RaiseListIndexError(long long index);
+
+// Raises EListError unless 0 <= index < count.
+inline void CheckListIndex(long long index, long long count) {
+    if (index < 0 || index >= count) {
+        RaiseListIndexError(index);
+    }
+}
