@@ -229,11 +229,7 @@ void LoadFormDefinition(TForm& form, const QString& resource) {
 
     const QJsonObject font = def.value("font").toObject();
     ApplyFont(form, font);
-    if (def.contains("color")) {
-        QPalette p = form.palette();
-        p.setColor(QPalette::Window, ColourOf(def.value("color")));
-        form.setPalette(p);
-    }
+    ApplyColour(form, def);
     LoadControls(form, form, def.value("controls").toArray(), font);
 
     for (const auto& value : def.value("timers").toArray()) {
