@@ -1,12 +1,11 @@
 #include "AppFixture.h"
 
 #include "Random.h"
+#include "ReadFile.h"
 
 #include <QApplication>
 
-#include <fstream>
 #include <random>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -27,10 +26,7 @@ TWorkDir::~TWorkDir() {
 }
 
 std::string TWorkDir::Read(const std::string& name) const {
-    std::ifstream in(FPath / name, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
+    return ReadFile(FPath / name);
 }
 
 void AppTest::SetUp() {

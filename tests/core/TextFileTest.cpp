@@ -1,21 +1,10 @@
 #include "TextFile.h"
 #include "Errors.h"
+#include "ReadFile.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 namespace fs = std::filesystem;
-
-namespace {
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-} // namespace
 
 TEST(TextFile, WritesNumbersCharactersAndCrLfAndTruncatesOnCreate) {
     const fs::path path = fs::temp_directory_path() / "textfile_test.txt";
@@ -30,7 +19,7 @@ TEST(TextFile, WritesNumbersCharactersAndCrLfAndTruncatesOnCreate) {
     file.Write(int64_t{-5});
     file.WriteLn();
     file.Close();
-    EXPECT_EQ(ReadAll(path), "187;-5\r\n");
+    EXPECT_EQ(ReadFile(path), "187;-5\r\n");
     fs::remove(path);
 }
 

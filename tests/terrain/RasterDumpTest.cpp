@@ -1,12 +1,11 @@
 #include "RasterDump.h"
+#include "ReadFile.h"
 #include "TerrainFixtures.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -27,11 +26,7 @@ std::string Dump(const std::vector<TRaster>& rasters) {
         }
         file.Close();
     }
-    std::string text;
-    {
-        std::ifstream in(path, std::ios::binary);
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    std::string text = ReadFile(path);
     fs::remove(path);
     return text;
 }
