@@ -109,7 +109,7 @@ TBuildFigures BuildBaseline(const std::vector<TBmpPicture>& pictures,
                 for (int k = 0; k < MapPositions; ++k) {
                     for (int l = 0; l < MapPositions; ++l) {
                         sampler.Fill(raster, k, l, sample);
-                        trie.Insert(sample, code++);
+                        trie.AddVector(sample, code++);
                     }
                 }
                 nodes += static_cast<long long>(trie.NodeCount());
