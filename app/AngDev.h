@@ -2,9 +2,9 @@
 // line series. The main window feeds it.
 #pragma once
 
-#include "Chart.h"
-#include "Form.h"
-#include "Series.h"
+#include "platform/Chart.h"
+#include "platform/Form.h"
+#include "platform/Series.h"
 
 class TAngDev_Form : public TForm {
   public:

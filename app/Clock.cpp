@@ -1,5 +1,5 @@
 // The run clock: counts timer events, one second each.
-#include "Main.h"
+#include "app/Main.h"
 
 #include <string>
 

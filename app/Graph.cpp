@@ -1,11 +1,11 @@
 // The deviation graph: shown and hidden by its button, fed by its timer. Each sample lies one
 // spacing (the span of the points present, as a 32-bit float) beyond the last point, and the
 // oldest point goes, so the graph keeps its number of points while it scrolls.
-#include "AngDev.h"
-#include "Main.h"
+#include "app/AngDev.h"
+#include "app/Main.h"
 
-#include "ErrorReport.h"
-#include "Random.h"
+#include "platform/core/ErrorReport.h"
+#include "platform/core/Random.h"
 
 #include <cmath>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "Main.h"
+#include "app/Main.h"
 
-#include "B_DerVectA.h"
-#include "Random.h"
+#include "search/B_DerVectA.h"
+#include "platform/core/Random.h"
 
 TEnvironment::TEnvironment()
     : TForm(QStringLiteral(":/forms/Main.json")), MainTimer(FindComponent<TTimer>("MainTimer")),

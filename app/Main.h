@@ -2,14 +2,14 @@
 // of the program.
 #pragma once
 
-#include "Component.h"
-#include "Craft_Unit.h"
-#include "Form.h"
-#include "Image.h"
-#include "Raster.h"
-#include "StdCtrls.h"
-#include "Timer.h"
-#include "Types.h"
+#include "platform/core/Component.h"
+#include "flight/Craft_Unit.h"
+#include "platform/Form.h"
+#include "platform/Image.h"
+#include "terrain/Raster.h"
+#include "platform/StdCtrls.h"
+#include "platform/Timer.h"
+#include "platform/core/Types.h"
 
 #include <array>
 #include <cstdint>

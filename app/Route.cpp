@@ -1,5 +1,5 @@
-#include "Route.h"
-#include "Main.h"
+#include "app/Route.h"
+#include "app/Main.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // each column to the next.
 #pragma once
 
-#include "Types.h"
+#include "platform/core/Types.h"
 
 // Fills path and delta (both sized to the number of columns w) for a window of outer height
 // h. The last increment, which would need a column w, is 0.

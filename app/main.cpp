@@ -1,7 +1,7 @@
 // Program entry: the main window, then the hidden graph window, then the message loop.
-#include "Main.h"
-#include "AngDev.h"
-#include "Application.h"
+#include "app/Main.h"
+#include "app/AngDev.h"
+#include "platform/Application.h"
 
 #include <memory>
 

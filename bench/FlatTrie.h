@@ -4,7 +4,7 @@
 // same number of nodes.
 #pragma once
 
-#include "Types.h"
+#include "platform/core/Types.h"
 
 #include <cstddef>
 #include <cstdint>

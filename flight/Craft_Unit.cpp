@@ -1,6 +1,6 @@
-#include "Craft_Unit.h"
+#include "flight/Craft_Unit.h"
 
-#include "Random.h"
+#include "platform/core/Random.h"
 
 TCraft::TCraft(QWidget* owner) : TImage(owner) {
     SetSpeed(1);

@@ -2,8 +2,8 @@
 // pushes it in periodic gusts, and the course controller that measures its vertical error.
 #pragma once
 
-#include "Image.h"
-#include "Types.h"
+#include "platform/Image.h"
+#include "platform/core/Types.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
-#include "Application.h"
+#include "platform/Application.h"
 
-#include "Fonts.h"
-#include "Message.h"
+#include "platform/Fonts.h"
+#include "platform/core/Message.h"
 
 #include <QFont>
 #include <QMessageBox>

@@ -2,7 +2,7 @@
 // runs the message loop and processes pending messages on request.
 #pragma once
 
-#include "ErrorReport.h"
+#include "platform/core/ErrorReport.h"
 
 #include <QApplication>
 

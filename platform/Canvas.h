@@ -3,8 +3,8 @@
 // it. The pen's settings are kept between drawings.
 #pragma once
 
-#include "Colors.h"
-#include "Types.h"
+#include "platform/Colors.h"
+#include "platform/core/Types.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "Chart.h"
+#include "platform/Chart.h"
 
 #include <QChart>
 #include <QGraphicsLayout>

@@ -2,9 +2,9 @@
 // against both. No title, legend or bevel, and no margins around the plot.
 #pragma once
 
-#include "Colors.h"
-#include "Control.h"
-#include "Series.h"
+#include "platform/Colors.h"
+#include "platform/Control.h"
+#include "platform/Series.h"
 
 #include <QChartView>
 #include <QFont>

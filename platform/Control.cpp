@@ -1,6 +1,6 @@
-#include "Control.h"
+#include "platform/Control.h"
 
-#include "Errors.h"
+#include "platform/core/Errors.h"
 
 #include <algorithm>
 

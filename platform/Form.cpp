@@ -1,6 +1,6 @@
-#include "Form.h"
+#include "platform/Form.h"
 
-#include "FormLoader.h"
+#include "platform/FormLoader.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -2,10 +2,10 @@
 // resource when created, reports a fixed outer frame, and offers a canvas for drawing.
 #pragma once
 
-#include "Canvas.h"
-#include "Colors.h"
-#include "Control.h"
-#include "ErrorReport.h"
+#include "platform/Canvas.h"
+#include "platform/Colors.h"
+#include "platform/Control.h"
+#include "platform/core/ErrorReport.h"
 
 #include <QWidget>
 

@@ -1,11 +1,11 @@
-#include "FormLoader.h"
+#include "platform/FormLoader.h"
 
-#include "Chart.h"
-#include "Fonts.h"
-#include "Form.h"
-#include "Image.h"
-#include "StdCtrls.h"
-#include "Timer.h"
+#include "platform/Chart.h"
+#include "platform/Fonts.h"
+#include "platform/Form.h"
+#include "platform/Image.h"
+#include "platform/StdCtrls.h"
+#include "platform/Timer.h"
 
 #include <QApplication>
 #include <QFile>

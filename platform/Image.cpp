@@ -1,6 +1,6 @@
-#include "Image.h"
+#include "platform/Image.h"
 
-#include "Errors.h"
+#include "platform/core/Errors.h"
 
 #include <QBitmap>
 #include <QFile>

@@ -1,8 +1,8 @@
 // Picture control: shows a bitmap, answers per-pixel colour reads, can draw transparently.
 #pragma once
 
-#include "Colors.h"
-#include "Control.h"
+#include "platform/Colors.h"
+#include "platform/Control.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -1,6 +1,6 @@
-#include "Series.h"
+#include "platform/Series.h"
 
-#include "Errors.h"
+#include "platform/core/Errors.h"
 
 #include <QLineSeries>
 #include <QPen>

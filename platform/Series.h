@@ -2,7 +2,7 @@
 // Charts series that is refreshed after every change.
 #pragma once
 
-#include "Colors.h"
+#include "platform/Colors.h"
 
 #include <QLineSeries>
 #include <QObject>

@@ -1,6 +1,6 @@
-#include "StdCtrls.h"
+#include "platform/StdCtrls.h"
 
-#include "Application.h"
+#include "platform/Application.h"
 
 #include <QMouseEvent>
 

@@ -1,8 +1,8 @@
 // Labels, group box, buttons and check boxes of the control panel.
 #pragma once
 
-#include "Colors.h"
-#include "Control.h"
+#include "platform/Colors.h"
+#include "platform/Control.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
-#include "Timer.h"
+#include "platform/Timer.h"
 
-#include "Application.h"
+#include "platform/Application.h"
 
 TTimer::TTimer(QObject* owner) : QObject(owner) {
     FTimer.setTimerType(Qt::PreciseTimer);

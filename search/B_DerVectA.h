@@ -1,7 +1,7 @@
 // Unit B_DerVectA: data record, data tree, priority heap, vector trie.
 #pragma once
 
-#include "DTree.h"
-#include "Data.h"
-#include "Derevo.h"
-#include "StackTree.h"
+#include "search/DTree.h"
+#include "search/Data.h"
+#include "search/Derevo.h"
+#include "search/StackTree.h"

@@ -1,6 +1,6 @@
-#include "B_Tree.h"
+#include "search/B_Tree.h"
 
-#include "Errors.h"
+#include "platform/core/Errors.h"
 
 #include <stdexcept>
 

@@ -11,10 +11,10 @@
 // nodes and their records at once, without events.
 #pragma once
 
-#include "ChunkPool.h"
-#include "Component.h"
-#include "Data.h"
-#include "NodeId.h"
+#include "search/ChunkPool.h"
+#include "platform/core/Component.h"
+#include "search/Data.h"
+#include "search/NodeId.h"
 
 #include <cstdint>
 #include <functional>

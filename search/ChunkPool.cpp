@@ -1,4 +1,4 @@
-#include "ChunkPool.h"
+#include "search/ChunkPool.h"
 
 #if defined(__linux__)
 #include <sys/mman.h>

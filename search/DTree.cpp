@@ -1,4 +1,4 @@
-#include "DTree.h"
+#include "search/DTree.h"
 
 TDTree::TDTree(TComponent* owner, int chunkShift) : TCustTree(owner, chunkShift) {
     OnNewNode = [this](TNode& node) { CreateData(node); };

@@ -1,7 +1,7 @@
 // A node tree whose nodes each carry a data record (unit B_DerVectA).
 #pragma once
 
-#include "B_Tree.h"
+#include "search/B_Tree.h"
 
 class TDTree : public TCustTree {
   public:

@@ -1,7 +1,7 @@
 // The data record every search-tree node carries (unit B_DerVectA).
 #pragma once
 
-#include "NodeId.h"
+#include "search/NodeId.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "Derevo.h"
+#include "search/Derevo.h"
 
-#include "Message.h"
+#include "platform/core/Message.h"
 
 #include <limits>
 #include <stdexcept>

@@ -1,6 +1,6 @@
-#include "StackTree.h"
+#include "search/StackTree.h"
 
-#include "Message.h"
+#include "platform/core/Message.h"
 
 namespace {
 // Heaps stay small (about a hundred entries per search): chunks of 256 nodes.

@@ -7,7 +7,7 @@
 // compared as 32-bit floats.
 #pragma once
 
-#include "DTree.h"
+#include "search/DTree.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "ArrayTypes.h"
+#include "terrain/ArrayTypes.h"
 
-#include "Errors.h"
+#include "platform/core/Errors.h"
 
 
 void TPointList::AddPoint(TPoint point) {

@@ -1,7 +1,7 @@
 // A list of points, each held in a record of its own that the list owns.
 #pragma once
 
-#include "Types.h"
+#include "platform/core/Types.h"
 
 #include <memory>
 #include <vector>

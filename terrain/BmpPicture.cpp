@@ -1,6 +1,6 @@
-#include "BmpPicture.h"
+#include "terrain/BmpPicture.h"
 
-#include "Errors.h"
+#include "platform/core/Errors.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -2,7 +2,7 @@
 // work on the map pictures without the GUI (tests, benchmarks).
 #pragma once
 
-#include "Raster.h"
+#include "terrain/Raster.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "Home.h"
+#include "terrain/Home.h"
 
 std::unique_ptr<TPointList> MakeSpiral(int count) {
     auto list = std::make_unique<TPointList>();

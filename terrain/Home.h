@@ -1,7 +1,7 @@
 // The square spiral of offsets around a point that every terrain sample follows.
 #pragma once
 
-#include "ArrayTypes.h"
+#include "terrain/ArrayTypes.h"
 
 #include <memory>
 

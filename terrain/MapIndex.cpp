@@ -1,7 +1,7 @@
-#include "MapIndex.h"
+#include "terrain/MapIndex.h"
 
-#include "B_DerVectA.h"
-#include "Sample.h"
+#include "search/B_DerVectA.h"
+#include "terrain/Sample.h"
 
 float AbsAndLeveL(bool match, int32_t /*level*/, float /*score*/) {
     return static_cast<float>((match ? 1 : 0) * 4 - 3);

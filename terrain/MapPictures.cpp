@@ -1,4 +1,4 @@
-#include "MapPictures.h"
+#include "terrain/MapPictures.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // GUI.
 #pragma once
 
-#include "BmpPicture.h"
+#include "terrain/BmpPicture.h"
 
 #include <filesystem>
 #include <vector>

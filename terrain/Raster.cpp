@@ -1,6 +1,6 @@
-#include "Raster.h"
+#include "terrain/Raster.h"
 
-#include "Random.h"
+#include "platform/core/Random.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,4 +1,4 @@
-#include "RasterDump.h"
+#include "terrain/RasterDump.h"
 
 #include <string>
 

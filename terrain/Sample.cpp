@@ -1,4 +1,4 @@
-#include "Sample.h"
+#include "terrain/Sample.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -4,7 +4,7 @@
 // and many repeat.
 #pragma once
 
-#include "Types.h"
+#include "platform/core/Types.h"
 
 #include <cstdint>
 #include <vector>

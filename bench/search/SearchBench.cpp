@@ -2,7 +2,7 @@
 // as a yardstick for the build.
 #include "AllocationCounter.h"
 #include "ClusteredVectors.h"
-#include "Derevo.h"
+#include "search/Derevo.h"
 #include "FlatTrie.h"
 
 #include <benchmark/benchmark.h>

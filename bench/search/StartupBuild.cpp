@@ -2,7 +2,7 @@
 // samples (about two million nodes) and reports the time, nodes, bytes and page faults.
 // Usage: search_startup [trie|flat]   (run it several times: each run is one sample)
 #include "ClusteredVectors.h"
-#include "Derevo.h"
+#include "search/Derevo.h"
 #include "FlatTrie.h"
 
 #include <sys/resource.h>

@@ -10,14 +10,14 @@
 //
 // Timed: filling the four rasters from the pictures (seeded generator), the spiral pattern
 // and the four index builds. Not timed: reading the BMP files, releasing the tries.
-#include "B_DerVectA.h"
-#include "Component.h"
+#include "search/B_DerVectA.h"
+#include "platform/core/Component.h"
 #include "FlatTrie.h"
-#include "Home.h"
-#include "MapIndex.h"
-#include "MapPictures.h"
-#include "Random.h"
-#include "Sample.h"
+#include "terrain/Home.h"
+#include "terrain/MapIndex.h"
+#include "terrain/MapPictures.h"
+#include "platform/core/Random.h"
+#include "terrain/Sample.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "Component.h"
+#include "platform/core/Component.h"
 
-#include "Errors.h"
+#include "platform/core/Errors.h"
 
 #include <algorithm>
 

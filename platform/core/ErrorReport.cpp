@@ -1,6 +1,6 @@
-#include "ErrorReport.h"
+#include "platform/core/ErrorReport.h"
 
-#include "Message.h"
+#include "platform/core/Message.h"
 
 #include <exception>
 

@@ -1,4 +1,4 @@
-#include "Message.h"
+#include "platform/core/Message.h"
 
 #include <iostream>
 

@@ -1,4 +1,4 @@
-#include "Random.h"
+#include "platform/core/Random.h"
 
 #include <chrono>
 #include <random>

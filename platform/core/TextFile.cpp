@@ -1,6 +1,6 @@
-#include "TextFile.h"
+#include "platform/core/TextFile.h"
 
-#include "Errors.h"
+#include "platform/core/Errors.h"
 
 #include <cerrno>
 #include <cstring>

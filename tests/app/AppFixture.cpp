@@ -1,6 +1,6 @@
 #include "AppFixture.h"
 
-#include "Random.h"
+#include "platform/core/Random.h"
 #include "ReadFile.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 // seed, stopped timers and message boxes recorded instead of shown.
 #pragma once
 
-#include "Main.h"
-#include "Message.h"
+#include "app/Main.h"
+#include "platform/core/Message.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // window's settings.
 #include "AppFixture.h"
 
-#include "AngDev.h"
+#include "app/AngDev.h"
 
 #include <QValueAxis>
 

@@ -1,9 +1,9 @@
 // Terrain-referencing mode: the position fix over the real embedded maps.
 #include "AppFixture.h"
 
-#include "ErrorReport.h"
-#include "Home.h"
-#include "Sample.h"
+#include "platform/core/ErrorReport.h"
+#include "terrain/Home.h"
+#include "terrain/Sample.h"
 
 #include <filesystem>
 #include <map>

@@ -1,6 +1,6 @@
 // The route, the wind, the craft's step and the controller.
-#include "Route.h"
-#include "Craft_Unit.h"
+#include "app/Route.h"
+#include "flight/Craft_Unit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The simulation tick: inertial flight, wind, trace, wrap-around, mouse and errors.
 #include "AppFixture.h"
 
-#include "Application.h"
-#include "ErrorReport.h"
+#include "platform/Application.h"
+#include "platform/core/ErrorReport.h"
 
 #include <QTest>
 #include <QWindow>

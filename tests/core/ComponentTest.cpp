@@ -1,5 +1,5 @@
-#include "Component.h"
-#include "Errors.h"
+#include "platform/core/Component.h"
+#include "platform/core/Errors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "TextFile.h"
-#include "Errors.h"
+#include "platform/core/TextFile.h"
+#include "platform/core/Errors.h"
 #include "ReadFile.h"
 
 #include <gtest/gtest.h>

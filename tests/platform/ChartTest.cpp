@@ -1,6 +1,6 @@
 // The chart control: automatic axes follow the points, fixed ones keep their range, and the
 // chart owns its series.
-#include "Chart.h"
+#include "platform/Chart.h"
 
 #include <QChart>
 #include <QLineSeries>

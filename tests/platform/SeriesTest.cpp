@@ -1,6 +1,6 @@
 // The fast line series: point order by X, bounds checks, and the copy drawn by Qt.
-#include "Series.h"
-#include "Errors.h"
+#include "platform/Series.h"
+#include "platform/core/Errors.h"
 
 #include <QLineSeries>
 

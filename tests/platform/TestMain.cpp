@@ -1,5 +1,5 @@
 // Widget tests run on Qt's offscreen platform: no display, no window manager.
-#include "Application.h"
+#include "platform/Application.h"
 
 #include <QApplication>
 

@@ -2,8 +2,8 @@
 // recorder.
 #pragma once
 
-#include "Derevo.h"
-#include "Message.h"
+#include "search/Derevo.h"
+#include "platform/core/Message.h"
 
 #include <string>
 #include <vector>

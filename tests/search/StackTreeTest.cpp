@@ -1,6 +1,6 @@
-#include "StackTree.h"
-#include "DTree.h"
-#include "Message.h"
+#include "search/StackTree.h"
+#include "search/DTree.h"
+#include "platform/core/Message.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The figures of the map index built from the program's own map pictures.
-#include "B_DerVectA.h"
-#include "Component.h"
-#include "Home.h"
-#include "MapIndex.h"
-#include "MapPictures.h"
-#include "Sample.h"
+#include "search/B_DerVectA.h"
+#include "platform/core/Component.h"
+#include "terrain/Home.h"
+#include "terrain/MapIndex.h"
+#include "terrain/MapPictures.h"
+#include "terrain/Sample.h"
 #include "TerrainFixtures.h"
 
 #include <gtest/gtest.h>

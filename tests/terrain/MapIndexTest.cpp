@@ -1,8 +1,8 @@
-#include "MapIndex.h"
-#include "B_DerVectA.h"
-#include "Component.h"
-#include "Home.h"
-#include "Message.h"
+#include "terrain/MapIndex.h"
+#include "search/B_DerVectA.h"
+#include "platform/core/Component.h"
+#include "terrain/Home.h"
+#include "platform/core/Message.h"
 #include "TerrainFixtures.h"
 
 #include <gtest/gtest.h>

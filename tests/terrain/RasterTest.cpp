@@ -1,4 +1,4 @@
-#include "Raster.h"
+#include "terrain/Raster.h"
 #include "TerrainFixtures.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "Sample.h"
-#include "Home.h"
+#include "terrain/Sample.h"
+#include "terrain/Home.h"
 #include "TerrainFixtures.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "Errors.h"
-#include "Home.h"
+#include "platform/core/Errors.h"
+#include "terrain/Home.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Small helpers shared by the terrain tests.
 #pragma once
 
-#include "Random.h"
-#include "Raster.h"
+#include "platform/core/Random.h"
+#include "terrain/Raster.h"
 
 #include <cstdint>
 #include <functional>
