@@ -1,7 +1,7 @@
 #include "app/Main.h"
 
-#include "search/B_DerVectA.h"
 #include "platform/core/Random.h"
+#include "search/B_DerVectA.h"
 
 TEnvironment::TEnvironment()
     : TForm(QStringLiteral(":/forms/Main.json")), MainTimer(FindComponent<TTimer>("MainTimer")),

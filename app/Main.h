@@ -2,14 +2,14 @@
 // of the program.
 #pragma once
 
-#include "platform/core/Component.h"
 #include "flight/Craft_Unit.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
-#include "terrain/Raster.h"
 #include "platform/StdCtrls.h"
 #include "platform/Timer.h"
+#include "platform/core/Component.h"
 #include "platform/core/Types.h"
+#include "terrain/Raster.h"
 
 #include <array>
 #include <cstdint>

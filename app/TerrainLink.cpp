@@ -1,11 +1,11 @@
 // The map pictures become rasters and tries at start-up; in terrain-referencing mode the
 // craft's position is fixed from the terrain under its probe point.
+#include "app/Main.h"
+#include "platform/core/TextFile.h"
 #include "search/B_DerVectA.h"
 #include "terrain/Home.h"
-#include "app/Main.h"
 #include "terrain/MapIndex.h"
 #include "terrain/RasterDump.h"
-#include "platform/core/TextFile.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // The simulation tick, the trace and placing the craft with the mouse.
-#include "platform/Application.h"
 #include "app/Main.h"
+#include "platform/Application.h"
 
 #include <string>
 

@@ -11,8 +11,8 @@
 // nodes and their records at once, without events.
 #pragma once
 
-#include "search/ChunkPool.h"
 #include "platform/core/Component.h"
+#include "search/ChunkPool.h"
 #include "search/Data.h"
 #include "search/NodeId.h"
 

@@ -13,9 +13,9 @@
 //     if (leaf) code = leaf->Data.Value;             // nullptr: no node (see Search)
 #pragma once
 
+#include "platform/core/Types.h"
 #include "search/DTree.h"
 #include "search/StackTree.h"
-#include "platform/core/Types.h"
 
 #include <cstdint>
 #include <functional>

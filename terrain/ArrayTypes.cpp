@@ -2,7 +2,6 @@
 
 #include "platform/core/Errors.h"
 
-
 void TPointList::AddPoint(TPoint point) {
     FItems.push_back(std::make_unique<TPoint>(point));
 }

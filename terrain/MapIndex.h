@@ -2,9 +2,9 @@
 // position's code, and the lookup of a position by its sample.
 #pragma once
 
+#include "platform/core/Types.h"
 #include "terrain/ArrayTypes.h"
 #include "terrain/Raster.h"
-#include "platform/core/Types.h"
 
 #include <cstdint>
 #include <optional>

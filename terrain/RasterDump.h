@@ -1,8 +1,8 @@
 // The text dump of the map rasters.
 #pragma once
 
-#include "terrain/Raster.h"
 #include "platform/core/TextFile.h"
+#include "terrain/Raster.h"
 
 // Writes one raster: a line end, then for each row a line end followed by its 121 cells,
 // each as a decimal number immediately followed by ",". Consecutive dumps into one file

@@ -2,9 +2,9 @@
 // offsets, as a bit vector.
 #pragma once
 
+#include "platform/core/Types.h"
 #include "terrain/ArrayTypes.h"
 #include "terrain/Raster.h"
-#include "platform/core/Types.h"
 
 #include <cstddef>
 #include <vector>

@@ -2,8 +2,8 @@
 // as a yardstick for the build.
 #include "AllocationCounter.h"
 #include "ClusteredVectors.h"
-#include "search/Derevo.h"
 #include "FlatTrie.h"
+#include "search/Derevo.h"
 
 #include <benchmark/benchmark.h>
 

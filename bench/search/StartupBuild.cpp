@@ -2,8 +2,8 @@
 // samples (about two million nodes) and reports the time, nodes, bytes and page faults.
 // Usage: search_startup [trie|flat]   (run it several times: each run is one sample)
 #include "ClusteredVectors.h"
-#include "search/Derevo.h"
 #include "FlatTrie.h"
+#include "search/Derevo.h"
 
 #include <sys/resource.h>
 #include <unistd.h>

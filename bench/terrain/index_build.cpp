@@ -10,13 +10,13 @@
 //
 // Timed: filling the four rasters from the pictures (seeded generator), the spiral pattern
 // and the four index builds. Not timed: reading the BMP files, releasing the tries.
-#include "search/B_DerVectA.h"
-#include "platform/core/Component.h"
 #include "FlatTrie.h"
+#include "platform/core/Component.h"
+#include "platform/core/Random.h"
+#include "search/B_DerVectA.h"
 #include "terrain/Home.h"
 #include "terrain/MapIndex.h"
 #include "terrain/MapPictures.h"
-#include "platform/core/Random.h"
 #include "terrain/Sample.h"
 
 #include <chrono>

@@ -1,7 +1,7 @@
 #include "AppFixture.h"
 
-#include "platform/core/Random.h"
 #include "ReadFile.h"
+#include "platform/core/Random.h"
 
 #include <QApplication>
 

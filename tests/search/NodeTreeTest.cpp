@@ -1,6 +1,6 @@
+#include "platform/core/Errors.h"
 #include "search/B_Tree.h"
 #include "search/DTree.h"
-#include "platform/core/Errors.h"
 
 #include <gtest/gtest.h>
 

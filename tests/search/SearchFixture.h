@@ -2,8 +2,8 @@
 // recorder.
 #pragma once
 
-#include "search/Derevo.h"
 #include "platform/core/Message.h"
+#include "search/Derevo.h"
 
 #include <string>
 #include <vector>

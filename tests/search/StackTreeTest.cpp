@@ -1,6 +1,6 @@
 #include "search/StackTree.h"
-#include "search/DTree.h"
 #include "platform/core/Message.h"
+#include "search/DTree.h"
 
 #include <gtest/gtest.h>
 

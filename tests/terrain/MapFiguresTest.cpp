@@ -1,11 +1,11 @@
 // The figures of the map index built from the program's own map pictures.
-#include "search/B_DerVectA.h"
+#include "TerrainFixtures.h"
 #include "platform/core/Component.h"
+#include "search/B_DerVectA.h"
 #include "terrain/Home.h"
 #include "terrain/MapIndex.h"
 #include "terrain/MapPictures.h"
 #include "terrain/Sample.h"
-#include "TerrainFixtures.h"
 
 #include <gtest/gtest.h>
 

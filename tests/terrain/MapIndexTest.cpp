@@ -1,9 +1,9 @@
 #include "terrain/MapIndex.h"
-#include "search/B_DerVectA.h"
-#include "platform/core/Component.h"
-#include "terrain/Home.h"
-#include "platform/core/Message.h"
 #include "TerrainFixtures.h"
+#include "platform/core/Component.h"
+#include "platform/core/Message.h"
+#include "search/B_DerVectA.h"
+#include "terrain/Home.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "terrain/Sample.h"
-#include "terrain/Home.h"
 #include "TerrainFixtures.h"
+#include "terrain/Home.h"
 
 #include <gtest/gtest.h>
 
