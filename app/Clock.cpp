@@ -1,9 +1,8 @@
 // The run clock: counts timer events, one second each.
 #include "app/Main.h"
+#include "app/RunClock.h"
 
-#include <string>
-
-void TEnvironment::ClockTimerTimer() {
+void TRunClock::Tick() {
     ++Seconds;
     if (Seconds == 60) {
         Seconds = 0;
@@ -13,11 +12,19 @@ void TEnvironment::ClockTimerTimer() {
             ++Hours; // wraps at 256
         }
     }
+}
+
+std::string TRunClock::Text() const {
     std::string text(1, '0');
     text += std::to_string(Hours);
     text += Minutes < 10 ? ":0" : ":";
     text += std::to_string(Minutes);
     text += Seconds < 10 ? ":0" : ":";
     text += std::to_string(Seconds);
-    ClockLabel->SetCaption(text);
+    return text;
+}
+
+void TEnvironment::ClockTimerTimer() {
+    FClock.Tick();
+    ClockLabel->SetCaption(FClock.Text());
 }

@@ -61,7 +61,7 @@ void TEnvironment::ShowAngDev() {
         const long double last = series.LastX();
         if (const std::optional<float> step = RoundedToSingle(last - first)) {
             const double x = static_cast<double>(last + *step);
-            series.Add(x, Path.at(0).Y - CurPos.Y, "", clSeriesColor);
+            series.Add(x, FFlight.Path().at(0).Y - FFlight.CurPos().Y, "", clSeriesColor);
         } else {
             // The spacing no longer fits a float: start again from six points.
             series.Clear();

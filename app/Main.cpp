@@ -2,6 +2,7 @@
 
 #include "platform/core/Random.h"
 #include "search/B_DerVectA.h"
+#include "terrain/Home.h"
 
 TEnvironment::TEnvironment()
     : TForm(QStringLiteral(":/forms/Main.json")), MainTimer(FindComponent<TTimer>("MainTimer")),
@@ -18,7 +19,7 @@ TEnvironment::TEnvironment()
       Label2(FindComponent<TLabel>("Label2")), WindChk(FindComponent<TCheckBox>("WindChk")),
       Label3(FindComponent<TLabel>("Label3")), Label4(FindComponent<TLabel>("Label4")),
       Label5(FindComponent<TLabel>("Label5")), Label6(FindComponent<TLabel>("Label6")),
-      TraceChk(FindComponent<TCheckBox>("TraceChk")) {
+      TraceChk(FindComponent<TCheckBox>("TraceChk")), FSpiral(MakeSpiral(100)) {
     SetMainForm(true);
     MainTimer->OnTimer = [this] { MainTimerTimer(); };
     AngleGraphTimer->OnTimer = [this] { AngleGraphTimerTimer(); };
@@ -37,20 +38,15 @@ void TEnvironment::FormCreate() {
     SetColor(0x00660033);
     Canvas().Pen.Color = clRed;
     Canvas().Pen.Width = 3;
-    Path.assign(static_cast<std::size_t>(Width()), TPoint{});
-    PathDelta.assign(static_cast<std::size_t>(Width()), TPoint{});
     FindPath();
 
     Craft = new TCraft(this);
-    Craft->SetBounds(0, Path[0].Y - 25, 50, 50);
+    Craft->SetBounds(0, FFlight.Path()[0].Y - TSimulation::StartAboveRoute, 50, 50);
     Craft->SetParent(this);
     Craft->LoadFromFile("craft.bmp");
     Craft->SetTransparent(true);
 
-    Controller = std::make_unique<TController>();
-    Wind = std::make_unique<TWind>();
-    TraceLen = 0;
-    Wind->SetStrength(1);
+    FFlight.Launch(*Craft);
     ConvertImagesToMatrix();
     ConvertToVectors();
     SimpleControlBut->SetDown(true);
@@ -58,8 +54,6 @@ void TEnvironment::FormCreate() {
 }
 
 void TEnvironment::FormResize() {
-    Path.assign(static_cast<std::size_t>(Width()), TPoint{});
-    PathDelta.assign(static_cast<std::size_t>(Width()), TPoint{});
     FindPath();
     PaintPath();
 }

@@ -1,14 +1,17 @@
-// The main window: the control panel, the shared state of the simulation and every handler
-// of the program.
+// The main window: the control panel and every handler of the program, thin over the
+// simulation of flight/ and the terrain fix of terrain/.
 #pragma once
 
-#include "flight/Craft_Unit.h"
+#include "app/Craft.h"
+#include "app/RunClock.h"
+#include "flight/Simulation.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
 #include "platform/StdCtrls.h"
 #include "platform/Timer.h"
 #include "platform/core/Component.h"
 #include "platform/core/Types.h"
+#include "terrain/ArrayTypes.h"
 #include "terrain/Raster.h"
 
 #include <array>
@@ -74,34 +77,28 @@ class TEnvironment : public TForm {
     void ShowAngDev();
     void ClockTimerTimer();
 
-    // Shared state of the simulation. The craft is a child control of the window; the tries
-    // are owned by the window's component owner.
+    // The craft, a child control of the window, and the graph window.
     TCraft* Craft = nullptr;
-    std::unique_ptr<TController> Controller;
-    std::unique_ptr<TWind> Wind;
-    TArrayPoint Path;
-    TArrayPoint PathDelta;
-    TPoint CurPos;
-    TArrayPoint Trace;
-    int32_t TraceLen = 0;
-    bool ShowGraph = false;
-    uint8_t Hours = 0;
-    uint8_t Minutes = 0;
-    uint8_t Seconds = 0;
-    std::array<TRaster, 4> Matrix{};
-    uint8_t MapCount = 0;
-    std::array<TDerevo*, 4> MapIndex{};
     TAngDev_Form* AngDev_Form = nullptr;
 
+    // The simulation: route, motion model, probe point and trace.
+    const TSimulation& Flight() const { return FFlight; }
+
   private:
-    enum class TMode { None, Inertial, Terrain };
+    friend struct TEnvironmentTestAccess;
+
     TMode Mode() const;
-    // The route's increment at a column; 0 where the route has no next point.
-    int32_t RouteDelta(int32_t column) const;
-    // The terrain-referencing case of the tick: fixes the position and sets the correction.
-    void TerrainStep();
     // The map pictures in walk order (last child control to first, pictures whose Tag is 1).
     std::vector<TImage*> MapPictures() const;
 
     TComponent FComponents{nullptr};
+    TSimulation FFlight;
+    bool ShowGraph = false;
+    TRunClock FClock;
+    std::array<TRaster, 4> Matrix{};
+    uint8_t MapCount = 0;
+    // The tries, owned by FComponents.
+    std::array<TDerevo*, 4> MapIndex{};
+    // The spiral pattern every terrain sample follows.
+    std::unique_ptr<TPointList> FSpiral;
 };

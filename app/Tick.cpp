@@ -8,9 +8,31 @@ namespace {
 std::string PointText(TPoint p) {
     return std::to_string(p.X) + ";" + std::to_string(p.Y);
 }
+
+// What a tick shows of itself on the window.
+class TWindowSide final : public TTickSide {
+  public:
+    explicit TWindowSide(TEnvironment& window) : FWindow(window) {}
+
+    void DrawTrace() override { FWindow.DrawTrace(); }
+    int32_t LocatePosition(TPoint probe, TPoint& located) override {
+        int32_t found = 0;
+        FWindow.LocatePosition(probe, found, located);
+        return found;
+    }
+    void ShowStatus(std::string_view text) override {
+        FWindow.Label3->SetCaption(std::string(text));
+    }
+    void PaintPath() override { FWindow.PaintPath(); }
+    // The whole window at once: the route and the trace drawn on its canvas go.
+    void Wrapped() override { FWindow.Repaint(); }
+
+  private:
+    TEnvironment& FWindow;
+};
 } // namespace
 
-TEnvironment::TMode TEnvironment::Mode() const {
+TMode TEnvironment::Mode() const {
     if (SimpleControlBut->Down()) {
         return TMode::Inertial;
     }
@@ -20,66 +42,21 @@ TEnvironment::TMode TEnvironment::Mode() const {
     return TMode::None;
 }
 
-int32_t TEnvironment::RouteDelta(int32_t column) const {
-    if (column < 0 || static_cast<std::size_t>(column) >= PathDelta.size()) {
-        return 0;
-    }
-    return PathDelta[static_cast<std::size_t>(column)].Y;
-}
-
 void TEnvironment::MainTimerTimer() {
     // Without the craft and its motion model (start-up stopped early) there is nothing to fly.
-    if (Craft == nullptr || Controller == nullptr || Wind == nullptr) {
+    if (!FFlight.Launched()) {
         return;
     }
-    CurPos = TPoint{Craft->Left(), Craft->Top() + Craft->Height() / 2};
-
-    if (TraceChk->Checked()) {
-        ++TraceLen;
-        Trace.resize(static_cast<std::size_t>(TraceLen));
-        Trace.back() = CurPos;
-        DrawTrace();
-    }
-
-    if (WindChk->Checked()) {
-        Wind->Tick();
-        Craft->SetDrift(Wind->FForce);
-    } else {
-        Craft->SetDrift(0);
-    }
-
-    switch (Mode()) {
-    case TMode::None:
-        Craft->SetCorrection(0);
-        break;
-    case TMode::Inertial:
-        Craft->SetCorrection(-RouteDelta(CurPos.X));
-        Label3->SetCaption("Инерциальное движение");
-        break;
-    case TMode::Terrain:
-        TerrainStep();
-        break;
-    }
-
-    Craft->Step();
-    PaintPath();
-
-    if (Craft->Left() > Width()) {
-        Craft->SetLeft(0);
-        Craft->SetTop(Path[0].Y - 25);
-        TraceLen = 0;
-        Trace.clear();
-        Repaint();
-    }
-
+    TWindowSide side(*this);
+    FFlight.Tick(TTickControls{TraceChk->Checked(), WindChk->Checked(), Mode()}, side);
     RepaintButtons();
-    Label2->SetCaption(PointText(CurPos));
+    Label2->SetCaption(PointText(FFlight.CurPos()));
 }
 
 void TEnvironment::DrawTrace() {
     Canvas().Pen.Color = clLime;
     Canvas().Pen.Style = TPenStyle::psDot;
-    Canvas().Polyline(Trace);
+    Canvas().Polyline(FFlight.Trace());
     Canvas().Pen.Style = TPenStyle::psSolid;
     Canvas().Pen.Color = clRed;
 }

@@ -2,13 +2,9 @@
 
 #include "platform/core/Random.h"
 
-TCraft::TCraft(QWidget* owner) : TImage(owner) {
-    SetSpeed(1);
-    SetDrift(0);
-    FCorrection = 0;
-}
+#include <cstddef>
 
-void TCraft::Step() {
+void TCraftBody::Step() {
     SetLeft(Left() + FSpeed);
     SetTop(Top() + FDrift);
     SetTop(Top() - FCorrection);

@@ -59,5 +59,5 @@ void AppTest::Tick(int n) {
 
 int AppTest::OffRoute() const {
     const int x = Env->Craft->Left();
-    return Env->Craft->Top() + 25 - Env->Path.at(static_cast<std::size_t>(x)).Y;
+    return Env->Craft->Top() + 25 - Env->Flight().Path().at(static_cast<std::size_t>(x)).Y;
 }

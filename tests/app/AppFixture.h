@@ -28,6 +28,21 @@ class TWorkDir {
     std::filesystem::path FPrevious;
 };
 
+// Reaches the window's and the simulation's private state, for the few tests that must set it.
+struct TEnvironmentTestAccess {
+    static bool ShowGraph(const TEnvironment& env) { return env.ShowGraph; }
+    static const TRaster& Matrix(const TEnvironment& env, std::size_t m) {
+        return env.Matrix.at(m);
+    }
+    static TDerevo* MapIndex(const TEnvironment& env, std::size_t m) { return env.MapIndex.at(m); }
+    static TSimulation& Flight(TEnvironment& env) { return env.FFlight; }
+};
+
+struct TSimulationTestAccess {
+    static void SetCurPos(TSimulation& flight, TPoint p) { flight.FCurPos = p; }
+    static void ClearPath(TSimulation& flight) { flight.FPath.clear(); }
+};
+
 class AppTest : public ::testing::Test {
   protected:
     void SetUp() override;

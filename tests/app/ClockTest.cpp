@@ -1,9 +1,8 @@
 // The run clock: one second per timer event, 8-bit counters, one leading zero for the hours.
 #include "AppFixture.h"
+#include "app/RunClock.h"
 
-TEST_F(AppTest, ClockShowsTheCountedTimeWithItsLeadingZeros) {
-    TEnvironment& env = MakeWindow();
-    EXPECT_EQ(env.ClockLabel->Caption(), "00:00:00");
+TEST(RunClock, ShowsTheCountedTimeWithItsLeadingZeros) {
     struct {
         uint8_t hours, minutes, seconds; // where the clock starts
         int events;
@@ -16,15 +15,19 @@ TEST_F(AppTest, ClockShowsTheCountedTimeWithItsLeadingZeros) {
         {255, 59, 58, 2, "00:00:00"},
     };
     for (const auto& c : cases) {
-        env.Hours = c.hours;
-        env.Minutes = c.minutes;
-        env.Seconds = c.seconds;
+        TRunClock clock(c.hours, c.minutes, c.seconds);
         for (int i = 0; i < c.events; ++i) {
-            env.ClockTimerTimer();
+            clock.Tick();
         }
-        EXPECT_EQ(env.ClockLabel->Caption(), c.text) << c.events << " events";
+        EXPECT_EQ(clock.Text(), c.text) << c.events << " events";
     }
-    EXPECT_EQ(env.Hours, 0);
-    EXPECT_EQ(env.Minutes, 0);
-    EXPECT_EQ(env.Seconds, 0);
+}
+
+TEST_F(AppTest, ClockLabelShowsEachTimerEventsSecond) {
+    TEnvironment& env = MakeWindow();
+    EXPECT_EQ(env.ClockLabel->Caption(), "00:00:00");
+    for (int i = 0; i < 61; ++i) {
+        env.ClockTimerTimer();
+    }
+    EXPECT_EQ(env.ClockLabel->Caption(), "00:01:01");
 }

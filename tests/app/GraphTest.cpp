@@ -38,6 +38,11 @@ class GraphTest : public AppTest {
         }
     }
 
+    // The probe point that the next graph samples read.
+    static void SetProbe(TEnvironment& env, TPoint p) {
+        TSimulationTestAccess::SetCurPos(TEnvironmentTestAccess::Flight(env), p);
+    }
+
     void GraphTick(int n = 1) {
         for (int i = 0; i < n; ++i) {
             Env->AngleGraphTimerTimer();
@@ -54,7 +59,7 @@ TEST_F(GraphTest, FirstShowingAddsThreePointsAndEachSampleAddsTheSpanBeyondTheLa
     GraphTick(); // hidden: nothing happens
     env.AngleDevButClick();
     ASSERT_NE(env.AngDev_Form, nullptr);
-    EXPECT_TRUE(env.ShowGraph);
+    EXPECT_TRUE(TEnvironmentTestAccess::ShowGraph(env));
     EXPECT_TRUE(env.AngDev_Form->isVisible());
     EXPECT_EQ(Xs(), (Xlist{0, 1, 2}));
     ExpectStartValues();
@@ -103,7 +108,7 @@ TEST_F(GraphTest, HidingKeepsThePointsAndShowingAgainAddsThreeInFront) {
     GraphTick(3);
     EXPECT_EQ(Xs(), (Xlist{4, 7, 12}));
     env.AngleDevButClick();
-    EXPECT_FALSE(env.ShowGraph);
+    EXPECT_FALSE(TEnvironmentTestAccess::ShowGraph(env));
     EXPECT_FALSE(env.AngDev_Form->isVisible());
     GraphTick(5);
     EXPECT_EQ(Xs(), (Xlist{4, 7, 12}));
@@ -129,10 +134,11 @@ TEST_F(GraphTest, HiddenBeforeTheFirstSampleASecondShowingPutsEachNewPointBehind
 TEST_F(GraphTest, SampleIsTheRouteStartMinusTheProbeHeight) {
     TEnvironment& env = MakeWindow();
     env.AngleDevButClick();
-    env.CurPos = TPoint{40, env.Path[0].Y - 17};
+    SetProbe(env, TPoint{40, env.Flight().Path()[0].Y - 17});
     GraphTick();
     EXPECT_EQ(Series().YValue(Series().Count() - 1), 17);
-    env.CurPos = TPoint{300, env.Path[0].Y + 130}; // below the axis range: kept, drawn clipped
+    SetProbe(env, TPoint{300, env.Flight().Path()[0].Y +
+                                  130}); // below the axis range: kept, drawn clipped
     GraphTick();
     EXPECT_EQ(Series().YValue(Series().Count() - 1), -130);
     EXPECT_EQ(env.AngDev_Form->Chart1->LeftAxis().Minimum(), -90);
@@ -178,7 +184,7 @@ TEST_F(GraphTest, SpacingOverflowsExactlyWhereRoundingToAFloatReachesInfinity) {
 TEST_F(GraphTest, AnyOtherErrorShowsItsMessageAndTheOldestPointGoesAllTheSame) {
     TEnvironment& env = MakeWindow();
     env.AngleDevButClick();
-    env.Path.clear();
+    TSimulationTestAccess::ClearPath(TEnvironmentTestAccess::Flight(env));
     GraphTick();
     ASSERT_EQ(Messages.size(), 1u);
     EXPECT_FALSE(Messages[0].empty());
@@ -204,7 +210,7 @@ TEST_F(GraphTest, GraphWindowIsASmallBlackToolWindowOnTopAtItsPlace) {
     env.AngleDevButClick();
     EXPECT_EQ(env.AngDev_Form, &form);
     EXPECT_EQ(form.pos(), QPoint(792, 108));
-    env.CurPos = TPoint{0, env.Path[0].Y};
+    SetProbe(env, TPoint{0, env.Flight().Path()[0].Y});
     GraphTick(4);
     TChart& chart = *form.Chart1;
     EXPECT_EQ(chart.BottomAxis().Minimum(), 7);

@@ -53,7 +53,8 @@ TEST_F(AppTest, ProbeWithASampleOfItsOwnIsReferencedToItself) {
     TEnvironment& env = MakeWindow();
     // A unique sample inside the map (local point 1 .. 99) of Image1 (raster 0).
     TPoint local{-1, -1};
-    for (const auto& [sample, positions] : SamplesByPattern(env.Matrix[0])) {
+    for (const auto& [sample, positions] :
+         SamplesByPattern(TEnvironmentTestAccess::Matrix(env, 0))) {
         const TPoint p = positions.front();
         if (positions.size() == 1 && p.X >= 1 && p.X <= 99 && p.Y >= 1 && p.Y <= 99) {
             local = p;
@@ -72,7 +73,8 @@ TEST_F(AppTest, ProbeWithASampleOfItsOwnIsReferencedToItself) {
 
 TEST_F(AppTest, AllZeroProbesShareTheFirstAllZeroPositionAndSteerAlike) {
     TEnvironment& env = MakeWindow();
-    const auto samples = SamplesByPattern(env.Matrix[1]); // Image4 at (152, 128)
+    const auto samples =
+        SamplesByPattern(TEnvironmentTestAccess::Matrix(env, 1)); // Image4 at (152, 128)
     const auto zero = samples.find(TArrayBOL(100, false));
     ASSERT_NE(zero, samples.end());
     const TPoint first = zero->second.front(); // build order is k, then l
@@ -90,7 +92,7 @@ TEST_F(AppTest, AllZeroProbesShareTheFirstAllZeroPositionAndSteerAlike) {
         EXPECT_EQ(env.Label1->Caption(), Text(152 + first.X, 128 + first.Y));
         EXPECT_EQ(env.Label3->Caption(), "Производится привязка");
         // Steered from the probe itself: the craft's middle goes to the route of its column.
-        EXPECT_EQ(env.Craft->Top() + 25, env.Path[static_cast<std::size_t>(probe.X)].Y);
+        EXPECT_EQ(env.Craft->Top() + 25, env.Flight().Path()[static_cast<std::size_t>(probe.X)].Y);
         EXPECT_EQ(Dir->Read("3.txt"), Text(probe.Y, 128 + first.Y) + "\r\n");
     }
 }
@@ -114,8 +116,10 @@ TEST_F(AppTest, CraftPushedOffTheRouteSnapsBackOverAMapAndDriftsBetweenMaps) {
         if (overMap) {
             // The middle returns to the route height of the probe's column, plus this tick's
             // gust.
-            const int gust = env.Wind->FForce;
-            ASSERT_EQ(env.Craft->Top() + 25, env.Path[static_cast<std::size_t>(x)].Y + gust) << x;
+            const int gust = env.Flight().Wind()->FForce;
+            ASSERT_EQ(env.Craft->Top() + 25,
+                      env.Flight().Path()[static_cast<std::size_t>(x)].Y + gust)
+                << x;
             ASSERT_EQ(env.Label3->Caption(), "Производится привязка");
             lastFix = env.Label1->Caption();
             ASSERT_EQ(Dir->Read("3.txt").rfind(std::to_string(probe.Y) + ";", 0), 0u) << x;
@@ -128,7 +132,7 @@ TEST_F(AppTest, CraftPushedOffTheRouteSnapsBackOverAMapAndDriftsBetweenMaps) {
     }
     EXPECT_TRUE(sawGap);
     // Between the maps the gusts add up and are not steered away.
-    env.Craft->SetBounds(115, env.Path[115].Y - 25, 50, 50);
+    env.Craft->SetBounds(115, env.Flight().Path()[115].Y - 25, 50, 50);
     Tick(25);
     EXPECT_EQ(OffRoute(), 5);
 }

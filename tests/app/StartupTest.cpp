@@ -21,11 +21,11 @@ TEST_F(AppTest, StartupLeavesInertialModeTheCraftOnTheRouteAndTheDarkWindow) {
     EXPECT_FALSE(env.TreeControlBut->Down());
     ASSERT_NE(env.Craft, nullptr);
     EXPECT_EQ(env.Craft->Left(), 0);
-    EXPECT_EQ(env.Craft->Top() + 25, env.Path[0].Y);
+    EXPECT_EQ(env.Craft->Top() + 25, env.Flight().Path()[0].Y);
     EXPECT_EQ(env.Craft->Width(), 50);
     EXPECT_EQ(env.Craft->Height(), 50);
-    EXPECT_EQ(env.Path.size(), 564u);
-    EXPECT_EQ(env.PathDelta.size(), 564u);
+    EXPECT_EQ(env.Flight().Path().size(), 564u);
+    EXPECT_EQ(env.Flight().PathDelta().size(), 564u);
 }
 
 TEST_F(AppTest, ChildControlsAreListedPicturesAndLabelsFirstThenPanels) {
@@ -93,7 +93,7 @@ TEST_F(AppTest, UnwritableRasterDumpStopsStartupWithTheInOutError) {
     ASSERT_EQ(Messages.size(), 1u);
     EXPECT_NE(Messages[0].find("1.txt"), std::string::npos) << Messages[0];
     EXPECT_FALSE(env.SimpleControlBut->Down());
-    EXPECT_EQ(env.MapIndex[0], nullptr);
+    EXPECT_EQ(TEnvironmentTestAccess::MapIndex(env, 0), nullptr);
     env.TreeControlBut->SetDown(true);
     const int top = env.Craft->Top();
     for (int i = 0; i < 300; ++i) {

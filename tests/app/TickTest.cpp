@@ -48,12 +48,12 @@ TEST_F(AppTest, CraftWrapsOnlyOnceItsLeftExceedsTheOuterWidthAndTheTraceGoes) {
     env.Craft->SetLeft(env.Width() - 1);
     Tick();
     EXPECT_EQ(env.Craft->Left(), env.Width());
-    EXPECT_EQ(env.TraceLen, 1);
+    EXPECT_EQ(env.Flight().TraceLen(), 1);
     Tick(); // probe on column W, where the route has no entry
     EXPECT_EQ(env.Craft->Left(), 0);
-    EXPECT_EQ(env.Craft->Top() + 25, env.Path[0].Y);
-    EXPECT_EQ(env.TraceLen, 0);
-    EXPECT_TRUE(env.Trace.empty());
+    EXPECT_EQ(env.Craft->Top() + 25, env.Flight().Path()[0].Y);
+    EXPECT_EQ(env.Flight().TraceLen(), 0);
+    EXPECT_TRUE(env.Flight().Trace().empty());
     EXPECT_EQ(env.Label2->Caption(), "564;191"); // the probe of the tick, before the wrap
 }
 
@@ -61,25 +61,26 @@ TEST_F(AppTest, TraceRecordsOnlyWhileCheckedAndARecheckContinuesTheSameTrace) {
     TEnvironment& env = MakeWindow();
     env.Craft->SetTop(env.Craft->Top() + 20); // off the route, which is drawn over the trace
     Tick(10);
-    EXPECT_EQ(env.TraceLen, 0);
+    EXPECT_EQ(env.Flight().TraceLen(), 0);
     env.TraceChk->SetChecked(true);
     Tick(5);
     env.TraceChk->SetChecked(false);
     Tick(5);
     env.TraceChk->SetChecked(true);
     Tick(5);
-    ASSERT_EQ(env.TraceLen, 10);
-    ASSERT_EQ(env.Trace.size(), 10u);
-    EXPECT_EQ(env.Trace[0].X, 10);
-    EXPECT_EQ(env.Trace[4].X, 14);
-    EXPECT_EQ(env.Trace[5].X, 20); // joined to the earlier part by one straight segment
-    EXPECT_EQ(env.Trace[9].X, 24);
+    ASSERT_EQ(env.Flight().TraceLen(), 10);
+    ASSERT_EQ(env.Flight().Trace().size(), 10u);
+    EXPECT_EQ(env.Flight().Trace()[0].X, 10);
+    EXPECT_EQ(env.Flight().Trace()[4].X, 14);
+    EXPECT_EQ(env.Flight().Trace()[5].X, 20); // joined to the earlier part by one straight segment
+    EXPECT_EQ(env.Flight().Trace()[9].X, 24);
     // Drawn dotted in lime, and the pen is red and solid again afterwards.
     const QImage& surface = env.Canvas().Surface();
     int lime = 0;
     for (int x = 10; x <= 24; ++x) {
         for (int dy = -1; dy <= 1; ++dy) {
-            const QRgb px = surface.pixel(x, env.Path[static_cast<std::size_t>(x)].Y + 20 + dy);
+            const QRgb px =
+                surface.pixel(x, env.Flight().Path()[static_cast<std::size_t>(x)].Y + 20 + dy);
             lime += qAlpha(px) == 255 && FromQRgb(px) == clLime ? 1 : 0;
         }
     }
@@ -94,7 +95,7 @@ TEST_F(AppTest, CoordinatesLabelShowsTheProbeBeforeTheMove) {
     const TPoint before{env.Craft->Left(), env.Craft->Top() + 25};
     Tick();
     EXPECT_EQ(env.Label2->Caption(), std::to_string(before.X) + ";" + std::to_string(before.Y));
-    EXPECT_EQ(env.Label2->Caption(), "120;" + std::to_string(env.Path[120].Y));
+    EXPECT_EQ(env.Label2->Caption(), "120;" + std::to_string(env.Flight().Path()[120].Y));
 }
 
 TEST_F(AppTest, PressOnTheBackgroundMovesTheCraftPressesOnControlsDoNot) {

@@ -1,5 +1,5 @@
 // The route, the wind, the craft's step and the controller.
-#include "app/Route.h"
+#include "flight/Route.h"
 #include "flight/Craft_Unit.h"
 
 #include <gtest/gtest.h>
@@ -88,8 +88,7 @@ TEST(Wind, StrengthZeroNeverPushes) {
 }
 
 TEST(Craft, StepMovesBySpeedDriftAndCorrection) {
-    TCraft craft(nullptr);
-    craft.SetBounds(10, 100, 50, 50);
+    TCraftPosition craft(10, 100, 50);
     craft.Step(); // start-up values: speed 1, no drift, no correction
     EXPECT_EQ(craft.Left(), 11);
     EXPECT_EQ(craft.Top(), 100);
@@ -101,6 +100,11 @@ TEST(Craft, StepMovesBySpeedDriftAndCorrection) {
     craft.SetCorrection(-4);
     craft.Step();
     EXPECT_EQ(craft.Top(), 105);
+}
+
+TEST(Craft, ProbeIsTheLeftEdgeHalfWayDown) {
+    EXPECT_EQ(TCraftPosition(7, 100, 50).Probe(), (TPoint{7, 125}));
+    EXPECT_EQ(TCraftPosition(7, 100, 7).Probe(), (TPoint{7, 103}));
 }
 
 TEST(Controller, ErrorIsHeightBelowTheRouteAndZeroOffIt) {
