@@ -19,7 +19,6 @@ class TChartAxis {
 
     // An automatic axis spans the values of the points present; a fixed one keeps its range.
     bool Automatic() const { return FAutomatic; }
-    void SetAutomatic(bool automatic) { FAutomatic = automatic; }
     // Fixes the range and turns automatic scaling off.
     void SetMinMax(double minimum, double maximum);
     double Minimum() const;

@@ -6,5 +6,5 @@
 
 class TForm;
 
-// Raises std::runtime_error when the definition cannot be read or names an unknown kind.
+// Raises EFormDefinition when the definition cannot be read or is not well formed.
 void LoadFormDefinition(TForm& form, const QString& resource);

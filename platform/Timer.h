@@ -11,9 +11,7 @@ class TTimer : public QObject {
     explicit TTimer(QObject* owner = nullptr);
 
     void SetInterval(int ms) { FTimer.setInterval(ms); }
-    int Interval() const { return FTimer.interval(); }
     void SetEnabled(bool enabled);
-    bool Enabled() const { return FTimer.isActive(); }
 
     std::function<void()> OnTimer;
 
