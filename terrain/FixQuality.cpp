@@ -1,0 +1,100 @@
+#include "terrain/FixQuality.h"
+
+#include "search/B_DerVectA.h"
+#include "terrain/MapIndex.h"
+#include "terrain/Sample.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <stdexcept>
+
+namespace {
+
+// The local position that the search of the query gives; the query's own position when the
+// search yields no leaf (it never does for a stored sample).
+TPoint Referenced(TDerevo& trie, const TArrayBOL& query, TPoint probe) {
+    const auto* leaf = trie.Search(query);
+    return leaf == nullptr ? probe : DecodePosition(leaf->Data.Value);
+}
+
+double DistanceBetween(TPoint a, TPoint b) {
+    return std::hypot(static_cast<double>(a.X - b.X), static_cast<double>(a.Y - b.Y));
+}
+
+} // namespace
+
+void TFixFigures::Add(const TFixFigures& other) {
+    Probes += other.Probes;
+    Exact += other.Exact;
+    Wrong += other.Wrong;
+    WrongAllZero += other.WrongAllZero;
+    Within2 += other.Within2;
+    DistanceSum += other.DistanceSum;
+    MaxDistance = std::max(MaxDistance, other.MaxDistance);
+}
+
+TMapFixQuality::TMapFixQuality(TDerevo& trie, const TRaster& raster, const TPointList& spiral) {
+    const TSampler sampler(spiral);
+    TArrayBOL sample;
+    FFixes.reserve(static_cast<std::size_t>(ProbeSpan * ProbeSpan));
+    for (int k = FirstProbe; k <= LastProbe; ++k) {
+        for (int l = FirstProbe; l <= LastProbe; ++l) {
+            sampler.Fill(raster, k, l, sample);
+            TProbeFix fix;
+            const TPoint probe{k, l};
+            fix.Referenced = Referenced(trie, sample, probe);
+            fix.Distance = DistanceBetween(fix.Referenced, probe);
+            fix.AllZero = std::none_of(sample.begin(), sample.end(), [](bool b) { return b; });
+            if (fix.Referenced == probe) {
+                fix.Class = TFixClass::Exact;
+            } else if (fix.Distance <= 2) {
+                fix.Class = TFixClass::Near;
+            } else {
+                fix.Class = fix.AllZero ? TFixClass::AllZero : TFixClass::Wrong;
+            }
+            ++FFigures.Probes;
+            FFigures.Exact += fix.Class == TFixClass::Exact;
+            FFigures.Wrong += fix.Class != TFixClass::Exact;
+            FFigures.WrongAllZero += fix.Class != TFixClass::Exact && fix.AllZero;
+            FFigures.Within2 += fix.Distance <= 2;
+            FFigures.DistanceSum += fix.Distance;
+            FFigures.MaxDistance = std::max(FFigures.MaxDistance, fix.Distance);
+            FFixes.push_back(fix);
+        }
+    }
+}
+
+const TProbeFix& TMapFixQuality::At(int k, int l) const {
+    if (k < FirstProbe || k > LastProbe || l < FirstProbe || l > LastProbe) {
+        throw std::out_of_range("No probe position " + std::to_string(k) + "," + std::to_string(l));
+    }
+    return FFixes[static_cast<std::size_t>((k - FirstProbe) * ProbeSpan + (l - FirstProbe))];
+}
+
+double ExactShareWithWrongCells(TDerevo& trie, const TRaster& raster, const TPointList& spiral,
+                                int wrong, int trials, std::mt19937& random) {
+    const TSampler sampler(spiral);
+    if (wrong < 0 || wrong > sampler.Length() || trials <= 0) {
+        throw std::invalid_argument("Wrong cells must lie in 0 .. the sample length, trials > 0");
+    }
+    std::uniform_int_distribution<int> position(FirstProbe, LastProbe);
+    std::vector<int> cells(static_cast<std::size_t>(sampler.Length()));
+    TArrayBOL sample;
+    int exact = 0;
+    for (int t = 0; t < trials; ++t) {
+        const TPoint probe{position(random), position(random)};
+        sampler.Fill(raster, probe.X, probe.Y, sample);
+        std::iota(cells.begin(), cells.end(), 0);
+        // The first `wrong` cells of a partial shuffle are distinct and uniformly chosen.
+        for (int i = 0; i < wrong; ++i) {
+            std::uniform_int_distribution<int> pick(i, sampler.Length() - 1);
+            std::swap(cells[static_cast<std::size_t>(i)],
+                      cells[static_cast<std::size_t>(pick(random))]);
+            const auto b = static_cast<std::size_t>(cells[static_cast<std::size_t>(i)]);
+            sample[b] = !sample[b];
+        }
+        exact += Referenced(trie, sample, probe) == probe;
+    }
+    return static_cast<double>(exact) / trials;
+}
