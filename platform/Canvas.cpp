@@ -1,8 +1,12 @@
 #include "platform/Canvas.h"
 
+#include "platform/DottedLine.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPolygon>
+
+#include <algorithm>
 
 TCanvas::TCanvas(QWidget* form) : QWidget(form) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -13,21 +17,34 @@ TCanvas::TCanvas(QWidget* form) : QWidget(form) {
 }
 
 void TCanvas::Polyline(const TArrayPoint& points) {
+    double dotPhase = 0;
+    Polyline(points, dotPhase);
+}
+
+void TCanvas::Polyline(const TArrayPoint& points, double& dotPhase) {
     if (points.empty() || FSurface.isNull()) {
         return;
     }
-    QPolygon polygon(static_cast<int>(points.size()));
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        polygon.setPoint(static_cast<int>(i), points[i].X, points[i].Y);
-    }
     QPainter painter(&FSurface);
-    QPen pen(ToQColor(Pen.Color));
-    pen.setWidth(Pen.Width);
-    pen.setStyle(Pen.Style == TPenStyle::psDot ? Qt::DotLine : Qt::SolidLine);
-    pen.setCapStyle(Qt::FlatCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    painter.setPen(pen);
-    painter.drawPolyline(polygon);
+    const int width = std::max(Pen.Width, 1);
+    if (Pen.Style == TPenStyle::psDot) {
+        // Each dot is a pen-wide square centred on its place along the line.
+        const QColor colour = ToQColor(Pen.Color);
+        for (const TPoint& centre : DotCentres(points, 2.0 * width, dotPhase)) {
+            painter.fillRect(centre.X - width / 2, centre.Y - width / 2, width, width, colour);
+        }
+    } else {
+        QPolygon polygon(static_cast<int>(points.size()));
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            polygon.setPoint(static_cast<int>(i), points[i].X, points[i].Y);
+        }
+        QPen pen(ToQColor(Pen.Color));
+        pen.setWidth(Pen.Width);
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        painter.setPen(pen);
+        painter.drawPolyline(polygon);
+    }
     update();
 }
 

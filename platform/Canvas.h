@@ -23,8 +23,14 @@ class TCanvas : public QWidget {
 
     TPen Pen;
 
-    // One polyline through the points in order, with the current pen.
+    // One polyline through the points in order, with the current pen. A dotted pen draws
+    // square dots as wide as the pen, one every two pen widths along the whole polyline,
+    // starting with a dot on the first point.
     void Polyline(const TArrayPoint& points);
+    // The same, with a dotted pen's dots running on from an earlier polyline: dotPhase is the
+    // length from the first point to the first dot and comes back as the length from the last
+    // point to the next one (see DotCentres). Start a row of dots with 0.
+    void Polyline(const TArrayPoint& points, double& dotPhase);
     void Clear();
     // Covers the form's client area; the drawing made so far is kept where it still fits.
     void SetSize(QSize size);

@@ -1,8 +1,10 @@
 #include "platform/Chart.h"
 
 #include <QChart>
+#include <QFontMetrics>
 #include <QGraphicsLayout>
 #include <QLineSeries>
+#include <QPainter>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -10,9 +12,13 @@
 
 namespace {
 
+// Room the chart library leaves between an axis line and its labels: its outer ticks and a gap.
+constexpr int kLabelRoom = 8;
+
 QValueAxis& NewAxis(QChart& chart, Qt::Alignment side) {
     auto* axis = new QValueAxis();
     chart.addAxis(axis, side); // the chart owns it from here
+    axis->setLinePen(QPen(QColor(Qt::black), 1));
     QPen grid(ToQColor(0x00808080));
     grid.setStyle(Qt::DotLine);
     axis->setGridLinePen(grid);
@@ -52,7 +58,21 @@ void TChartAxis::SetLabelsFont(const QFont& font, TColor color) {
 }
 
 void TChartAxis::SetAxisColor(TColor color) {
-    FAxis.setLinePenColor(ToQColor(color));
+    FAxis.setLinePen(QPen(ToQColor(color), 1));
+}
+
+void TChartAxis::SetInnerTicks(bool visible, TColor color) {
+    FInnerTicks = visible;
+    FInnerTicksColor = color;
+}
+
+std::vector<double> TChartAxis::TickValues() const {
+    std::vector<double> values;
+    const int count = FAxis.tickCount();
+    for (int i = 0; i < count; ++i) {
+        values.push_back(FAxis.min() + (FAxis.max() - FAxis.min()) * i / (count - 1));
+    }
+    return values;
 }
 
 void TChartAxis::SetTitleFont(const QFont& font, TColor color) {
@@ -64,7 +84,7 @@ TChart::TChart(QWidget* owner)
     : QChartView(owner), TControl(*this, true), FLeftAxis(NewAxis(*chart(), Qt::AlignLeft)),
       FBottomAxis(NewAxis(*chart(), Qt::AlignBottom)) {
     setFrameShape(QFrame::NoFrame);
-    setRenderHint(QPainter::Antialiasing);
+    setRenderHint(QPainter::Antialiasing, false);
     QChart& c = *chart();
     c.setTitle(QString());
     c.legend()->hide();
@@ -119,5 +139,51 @@ void TChart::Rescale() {
     }
     if (FLeftAxis.Automatic()) {
         SetSpan(FLeftAxis.Axis(), lowY, highY);
+        LayoutPlot(); // the left labels may have changed width
     }
+}
+
+void TChart::resizeEvent(QResizeEvent* event) {
+    QChartView::resizeEvent(event);
+    LayoutPlot();
+}
+
+void TChart::LayoutPlot() {
+    const QValueAxis& left = FLeftAxis.Axis();
+    const QFontMetrics leftLabels(left.labelsFont());
+    int labelWidth = 0;
+    for (double value : FLeftAxis.TickValues()) {
+        const QString text = QString::asprintf(left.labelFormat().toLatin1().constData(), value);
+        labelWidth = std::max(labelWidth, leftLabels.horizontalAdvance(text));
+    }
+    const int top = leftLabels.height() / 2 + 1; // the top label fits above the plot
+    const int bottom =
+        height() - QFontMetrics(FBottomAxis.Axis().labelsFont()).height() - kLabelRoom;
+    const int plotLeft = labelWidth + kLabelRoom;
+    chart()->setPlotArea(
+        QRectF(plotLeft, top, std::max(width() - plotLeft, 1), std::max(bottom - top, 1)));
+}
+
+void TChart::drawForeground(QPainter* painter, const QRectF& rect) {
+    QChartView::drawForeground(painter, rect);
+    if (!FLeftAxis.InnerTicksVisible()) {
+        return;
+    }
+    const QRectF plot = chart()->plotArea();
+    const double low = FLeftAxis.Minimum();
+    const double high = FLeftAxis.Maximum();
+    if (!(high > low)) {
+        return;
+    }
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(QPen(ToQColor(FLeftAxis.InnerTicksColor()), 1));
+    // The axis line lies on the column left of the plot; the ticks start right of it, on the
+    // rows of the grid lines, which fall where the value's place is cut to a whole pixel.
+    const int x = static_cast<int>(plot.left());
+    for (double value : FLeftAxis.TickValues()) {
+        const int y = static_cast<int>(plot.top() + (high - value) / (high - low) * plot.height());
+        painter->drawLine(x, y, x + kInnerTickLength - 1, y);
+    }
+    painter->restore();
 }

@@ -1,5 +1,8 @@
 // Chart control: one plot with a left and a bottom value axis and fast line series drawn
-// against both. No title, legend or bevel, and no margins around the plot.
+// against both. No title, legend or bevel, and no margins around the plot: the plot takes the
+// whole chart but for the room of the left axis' labels and of the bottom axis' labels, and
+// reaches the chart's right edge. Lines are drawn without smoothing, so a line one pixel wide
+// is one pixel wide in its full colour.
 #pragma once
 
 #include "platform/Colors.h"
@@ -28,12 +31,20 @@ class TChartAxis {
     // The axis line and its ticks.
     void SetAxisColor(TColor color);
     void SetTitleFont(const QFont& font, TColor color);
+    // Short ticks drawn from the axis line into the plot at every labelled value.
+    void SetInnerTicks(bool visible, TColor color);
+    bool InnerTicksVisible() const { return FInnerTicks; }
+    TColor InnerTicksColor() const { return FInnerTicksColor; }
 
     QValueAxis& Axis() const { return FAxis; }
+    // The labelled values, lowest first.
+    std::vector<double> TickValues() const;
 
   private:
     QValueAxis& FAxis;
     bool FAutomatic = true;
+    bool FInnerTicks = false;
+    TColor FInnerTicksColor = 0;
 };
 
 class TChart : public QChartView, public TControl {
@@ -54,9 +65,20 @@ class TChart : public QChartView, public TControl {
         return *FSeries.at(static_cast<std::size_t>(index));
     }
 
+    // Length of the inner ticks in pixels.
+    static constexpr int kInnerTickLength = 4;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    // Draws what the chart library has no setting for: the left axis' inner ticks.
+    void drawForeground(QPainter* painter, const QRectF& rect) override;
+
   private:
     // Sets each automatic axis to the span of the points of every series.
     void Rescale();
+    // Places the plot: right of the left axis' labels, above the bottom axis' labels, up to
+    // the chart's right edge, on whole pixels.
+    void LayoutPlot();
 
     TChartAxis FLeftAxis;
     TChartAxis FBottomAxis;

@@ -18,6 +18,7 @@ void TControl::SetParent(TWinControl* parent) {
     if (parent != nullptr) {
         FSelf.setParent(&parent->Container());
         parent->Insert(this);
+        parent->Stack(*this);
         FSelf.show();
     } else {
         FSelf.setParent(nullptr);
@@ -45,6 +46,21 @@ TControl* TWinControl::Controls(int index) const {
 
 void TWinControl::Insert(TControl* control) {
     (control->IsWindowed() ? FWindowed : FNonWindowed).push_back(control);
+}
+
+void TWinControl::Stack(TControl& control) const {
+    if (control.IsWindowed() || FWindowed.empty()) {
+        control.Widget().raise();
+    } else {
+        StackUnderWindowed(control.Widget());
+    }
+}
+
+void TWinControl::StackUnderWindowed(QWidget& widget) const {
+    if (!FWindowed.empty()) {
+        // Windowed controls are raised as they come, so the first of them is the lowest.
+        widget.stackUnder(&FWindowed.front()->Widget());
+    }
 }
 
 void TWinControl::Remove(TControl* control) {

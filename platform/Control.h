@@ -13,7 +13,8 @@ class TWinControl;
 class TControl {
   public:
     // A windowed control (group box, button, check box) is listed after every non-windowed one
-    // (picture, label) in its parent's child list.
+    // (picture, label) in its parent's child list, and stands above all of them on the screen
+    // whatever the order in which they were given the parent.
     TControl(QWidget& self, bool windowed) : FSelf(self), FWindowed(windowed) {}
     virtual ~TControl();
     TControl(const TControl&) = delete;
@@ -60,9 +61,16 @@ class TWinControl {
     int ControlCount() const;
     TControl* Controls(int index) const;
 
+    // Puts a child widget that is no control of the list (a drawing overlay) right under the
+    // windowed controls, above every non-windowed one given this parent so far.
+    void StackUnderWindowed(QWidget& widget) const;
+
   private:
     friend class TControl;
     void Insert(TControl* control);
+    // A new windowed control goes on top; a new non-windowed one on top of the non-windowed
+    // ones, under every windowed control.
+    void Stack(TControl& control) const;
     void Remove(TControl* control);
 
     QWidget& FSelf;

@@ -13,12 +13,9 @@ TForm::TForm(const QString& definition)
     LoadFormDefinition(*this, definition);
     FCanvas = new TCanvas(this);
     FCanvas->show();
-    // The canvas lies above the pictures and labels and below the panels.
-    for (int i = 0; i < ControlCount(); ++i) {
-        if (Controls(i)->IsWindowed()) {
-            Controls(i)->Widget().raise();
-        }
-    }
+    // The canvas lies above the pictures and labels of the definition and below the panels;
+    // non-windowed controls given the window later (the craft) come above it.
+    StackUnderWindowed(*FCanvas);
 }
 
 TForm::~TForm() = default;
@@ -74,6 +71,11 @@ void TForm::showEvent(QShowEvent*) {
         return;
     }
     FPlaced = true;
+    // The window itself holds the keyboard focus until Tab moves it to the first control that
+    // takes it; no control starts focused.
+    if (focusWidget() == nullptr) {
+        setFocus(Qt::OtherFocusReason);
+    }
     if (FCentred && screen() != nullptr) {
         const QRect area = screen()->availableGeometry();
         move(area.x() + (area.width() - Width()) / 2, area.y() + (area.height() - Height()) / 2);

@@ -167,6 +167,15 @@ TAxisDef AxisOf(TObjectReader& owner, const char* key) {
     if (r.Has("axisColor")) {
         axis.AxisColor = r.Colour("axisColor", 0);
     }
+    if (r.Has("innerTicks")) {
+        TObjectReader ticks = Nested(r, r.Object("innerTicks"), "innerTicks");
+        const bool visible = ticks.Bool("visible", true);
+        const TColor colour = ticks.Colour("color", 0);
+        if (visible) {
+            axis.InnerTicks = colour;
+        }
+        ticks.Done();
+    }
     r.Done();
     return axis;
 }

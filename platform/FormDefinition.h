@@ -38,6 +38,8 @@ struct TAxisDef {
     std::optional<TFontDef> LabelsFont;
     std::optional<TFontDef> TitleFont;
     std::optional<TColor> AxisColor;
+    // The colour of the inner ticks, when they are shown.
+    std::optional<TColor> InnerTicks;
 };
 
 struct TSeriesDef {

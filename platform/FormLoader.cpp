@@ -56,7 +56,7 @@ void ApplyColour(QWidget& widget, const std::optional<TColourDef>& colour) {
 }
 
 // An axis of a chart: a fixed range or automatic scaling, label and title fonts, the colour of
-// its line and ticks.
+// its line and ticks, and its inner ticks.
 void ApplyAxis(TChartAxis& axis, const TAxisDef& def, const QFont& base) {
     if (!def.Automatic) {
         axis.SetMinMax(def.Minimum, def.Maximum);
@@ -69,6 +69,9 @@ void ApplyAxis(TChartAxis& axis, const TAxisDef& def, const QFont& base) {
     }
     if (def.AxisColor) {
         axis.SetAxisColor(*def.AxisColor);
+    }
+    if (def.InnerTicks) {
+        axis.SetInnerTicks(true, *def.InnerTicks);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 TLabel::TLabel(QWidget* owner) : QLabel(owner), TControl(*this, false) {}
 
@@ -17,8 +18,37 @@ TGroupBox::TGroupBox(QWidget* owner)
     setAutoFillBackground(true);
 }
 
+int TGroupBox::FrameTop() const {
+    return fontMetrics().height() / 2;
+}
+
 void TGroupBox::mousePressEvent(QMouseEvent* event) {
     event->accept();
+}
+
+void TGroupBox::paintEvent(QPaintEvent*) {
+    // Where the caption starts, and the band of background left on either side of its text.
+    constexpr int kCaptionLeft = 8;
+    constexpr int kCaptionPad = 2;
+    QPainter painter(this);
+    const int top = FrameTop();
+    const int right = width() - 2;
+    const int bottom = height() - 2;
+    // The etched line: a shadow line with a light line one pixel further in and down.
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(0, top, right, bottom - top);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(1, top + 1, right, bottom - top);
+    if (title().isEmpty()) {
+        return;
+    }
+    const QFontMetrics metrics = fontMetrics();
+    const QRect band(kCaptionLeft, 0, metrics.horizontalAdvance(title()) + 2 * kCaptionPad,
+                     metrics.height());
+    painter.fillRect(band, palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(band.adjusted(kCaptionPad, 0, -kCaptionPad, 0),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, title());
 }
 
 TSpeedButton::TSpeedButton(QWidget* owner) : QPushButton(owner), TControl(*this, true) {
@@ -64,5 +94,5 @@ void TSpeedButton::mousePressEvent(QMouseEvent* event) {
 }
 
 TCheckBox::TCheckBox(QWidget* owner) : QCheckBox(owner), TControl(*this, true) {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
 }

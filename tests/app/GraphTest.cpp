@@ -3,11 +3,13 @@
 #include "AppFixture.h"
 
 #include "app/AngDev.h"
+#include "platform/core/ErrorReport.h"
 
 #include <QValueAxis>
 
 #include <cfloat>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -191,6 +193,18 @@ TEST_F(GraphTest, AnyOtherErrorShowsItsMessageAndTheOldestPointGoesAllTheSame) {
     EXPECT_EQ(Xs(), (Xlist{1, 2}));
 }
 
+TEST_F(GraphTest, ErrorInTheSamplingStepIsShownWithItsOwnMessage) {
+    TEnvironment& env = MakeWindow();
+    env.AngleDevButClick();
+    Series().Clear(); // no point 0 to read the spacing from, nor to delete afterwards
+    RunHandler([&] { env.AngleGraphTimerTimer(); });
+    // The failed read of point 0 in the box of the sampling step; the failed deletion of point 0
+    // that follows in every case, reported by the application object.
+    EXPECT_EQ(Messages, (std::vector<std::string>{"List index out of bounds (0)",
+                                                  "List index out of bounds (0)"}));
+    EXPECT_EQ(Series().Count(), 0);
+}
+
 TEST_F(GraphTest, GraphWindowIsASmallBlackToolWindowOnTopAtItsPlace) {
     TEnvironment& env = MakeWindow();
     env.AngDev_Form = new TAngDev_Form(&env); // as the program entry does
@@ -236,4 +250,75 @@ TEST_F(GraphTest, GraphWindowIsASmallBlackToolWindowOnTopAtItsPlace) {
     EXPECT_GT(black, shot.width() * shot.height() / 2);
     EXPECT_GT(orange, 150); // two pixels wide across the plot
     EXPECT_GT(lime, 20);
+}
+
+// Lines of width 1 are one pixel wide in their full colour: the left axis red (0x000000FF),
+// its inner ticks red, the bottom axis lime (0x0000FF00); the plot reaches the right edge.
+TEST_F(GraphTest, AxesAreCrispFullColourLinesWithInnerTicksAndThePlotReachesTheRightEdge) {
+    TEnvironment& env = MakeWindow();
+    env.AngleDevButClick();
+    const QImage shot = env.AngDev_Form->grab().toImage();
+    const auto colour = [&](int x, int y) { return FromQRgb(shot.pixel(x, y)); };
+
+    // The left axis: the column with the most red pixels, a line down most of the window.
+    int axisX = -1, most = 0;
+    for (int x = 0; x < shot.width() / 2; ++x) {
+        int red = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            red += colour(x, y) == 0x000000FFu ? 1 : 0;
+        }
+        if (red > most) {
+            most = red;
+            axisX = x;
+        }
+    }
+    ASSERT_GE(axisX, 0);
+    EXPECT_GT(most, shot.height() * 3 / 4);
+
+    // The bottom axis: the row with the most lime pixels, from the left axis to the right edge.
+    int axisY = -1;
+    most = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        int lime = 0;
+        for (int x = 0; x < shot.width(); ++x) {
+            lime += colour(x, y) == 0x0000FF00u ? 1 : 0;
+        }
+        if (lime > most) {
+            most = lime;
+            axisY = y;
+        }
+    }
+    ASSERT_GE(axisY, 0);
+    for (int x = axisX + 5; x < shot.width(); ++x) { // right of the inner tick at -90
+        EXPECT_EQ(colour(x, axisY), 0x0000FF00u) << "bottom axis at column " << x;
+    }
+
+    // No half-bright copies beside the lines (the labels' smoothed text aside).
+    const auto dim = [](QRgb px, int (*channel)(QRgb)) {
+        const int others = qRed(px) + qGreen(px) + qBlue(px) - channel(px);
+        return channel(px) >= 0x40 && channel(px) <= 0xC0 && others < 0x40;
+    };
+    for (int y = axisY - 100; y < axisY; ++y) {
+        EXPECT_FALSE(dim(shot.pixel(axisX - 1, y), qRed)) << "left of the left axis, row " << y;
+        EXPECT_FALSE(dim(shot.pixel(axisX + 1, y), qRed)) << "right of the left axis, row " << y;
+    }
+    for (int x = axisX + 5; x < shot.width(); ++x) {
+        EXPECT_FALSE(dim(shot.pixel(x, axisY - 1), qGreen)) << "above the bottom axis, " << x;
+        EXPECT_FALSE(dim(shot.pixel(x, axisY + 1), qGreen)) << "below the bottom axis, " << x;
+    }
+
+    // Inner ticks: red runs into the plot right of the axis at five evenly spaced rows, the
+    // values -90, -45, 0, 45 and 90.
+    std::vector<int> tickRows;
+    for (int y = 0; y < shot.height(); ++y) {
+        if (colour(axisX + 1, y) == 0x000000FFu && colour(axisX + 3, y) == 0x000000FFu) {
+            tickRows.push_back(y);
+        }
+    }
+    ASSERT_EQ(tickRows.size(), 5u);
+    EXPECT_EQ(tickRows.back(), axisY);
+    for (std::size_t i = 2; i < tickRows.size(); ++i) {
+        const int step = tickRows[i] - tickRows[i - 1];
+        EXPECT_LE(std::abs(step - (tickRows[1] - tickRows[0])), 1) << i;
+    }
 }

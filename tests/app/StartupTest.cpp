@@ -28,6 +28,13 @@ TEST_F(AppTest, StartupLeavesInertialModeTheCraftOnTheRouteAndTheDarkWindow) {
     EXPECT_EQ(env.Flight().PathDelta().size(), 564u);
 }
 
+TEST_F(AppTest, StartupLeavesAnEmpty2Txt) {
+    ASSERT_FALSE(std::filesystem::exists("2.txt"));
+    MakeWindow();
+    ASSERT_TRUE(std::filesystem::is_regular_file("2.txt"));
+    EXPECT_EQ(std::filesystem::file_size("2.txt"), 0u);
+}
+
 TEST_F(AppTest, ChildControlsAreListedPicturesAndLabelsFirstThenPanels) {
     TEnvironment& env = MakeWindow();
     const std::vector<QWidget*> expected = {env.Image3, env.Image2, env.Image4,   env.Image1,
@@ -64,8 +71,12 @@ TEST_F(AppTest, ModeButtonsFormOneRadioGroupPressedOnlyByTheLeftButton) {
     EXPECT_TRUE(env.TreeControlBut->Down());
     EXPECT_FALSE(env.SimpleControlBut->Down());
     env.RepaintButtons();
-    EXPECT_EQ(env.TreeControlBut->palette().color(QPalette::ButtonText), ToQColor(clGreen));
-    EXPECT_EQ(env.SimpleControlBut->palette().color(QPalette::ButtonText), ToQColor(clBlack));
+    // The pressed button's caption is green (0x00008000), the other's black.
+    const auto caption = [](const TSpeedButton* button) {
+        return FromQRgb(button->palette().color(QPalette::ButtonText).rgb());
+    };
+    EXPECT_EQ(caption(env.TreeControlBut), 0x00008000u);
+    EXPECT_EQ(caption(env.SimpleControlBut), 0x00000000u);
 }
 
 TEST_F(AppTest, StartupWithoutSpriteReportsTheFileAndLaterHandlersStayQuiet) {

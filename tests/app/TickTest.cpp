@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <cmath>
 #include <filesystem>
 
 TEST_F(AppTest, WithoutWindInertialFlightKeepsTheCraftOnTheRouteAtEveryColumn) {
@@ -74,18 +75,27 @@ TEST_F(AppTest, TraceRecordsOnlyWhileCheckedAndARecheckContinuesTheSameTrace) {
     EXPECT_EQ(env.Flight().Trace()[4].X, 14);
     EXPECT_EQ(env.Flight().Trace()[5].X, 20); // joined to the earlier part by one straight segment
     EXPECT_EQ(env.Flight().Trace()[9].X, 24);
-    // Drawn dotted in lime, and the pen is red and solid again afterwards.
+    // Drawn dotted in lime (0x0000FF00): along the polyline through the recorded points, lime
+    // dots alternate with gaps where the canvas stays empty. Afterwards the pen is red
+    // (0x000000FF) and solid again.
     const QImage& surface = env.Canvas().Surface();
-    int lime = 0;
-    for (int x = 10; x <= 24; ++x) {
-        for (int dy = -1; dy <= 1; ++dy) {
-            const QRgb px =
-                surface.pixel(x, env.Flight().Path()[static_cast<std::size_t>(x)].Y + 20 + dy);
-            lime += qAlpha(px) == 255 && FromQRgb(px) == clLime ? 1 : 0;
+    const TArrayPoint& trace = env.Flight().Trace();
+    int dots = 0, gaps = 0;
+    for (std::size_t i = 1; i < trace.size(); ++i) {
+        const TPoint a = trace[i - 1];
+        const TPoint b = trace[i];
+        for (int step = 0; step < 8; ++step) {
+            const double t = step / 8.0;
+            const QRgb px = surface.pixel(static_cast<int>(std::lround(a.X + t * (b.X - a.X))),
+                                          static_cast<int>(std::lround(a.Y + t * (b.Y - a.Y))));
+            dots += qAlpha(px) == 255 && FromQRgb(px) == 0x0000FF00u ? 1 : 0;
+            gaps += qAlpha(px) == 0 ? 1 : 0;
         }
     }
-    EXPECT_GT(lime, 0);
-    EXPECT_EQ(env.Canvas().Pen.Color, clRed);
+    EXPECT_GT(dots, 72 / 4);
+    EXPECT_GT(gaps, 72 / 4);
+    EXPECT_EQ(dots + gaps, 72);
+    EXPECT_EQ(env.Canvas().Pen.Color, 0x000000FFu);
     EXPECT_EQ(env.Canvas().Pen.Style, TPenStyle::psSolid);
 }
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # End-to-end check of the real program under a virtual X server: start-up writes its files,
 # the window has its size, a click on the background moves the craft there, a click on a map
-# does not, the terrain-referencing button starts the fix log and the graph button shows and
-# hides the graph window.
+# does not, the craft passes under the control panel, Tab and Space check the wind box, the
+# terrain-referencing button starts the fix log and the graph button shows and hides the graph
+# window.
 # Usage: demo.sh <terrain-demo> <craft.bmp>
 set -euo pipefail
 exe=$(realpath "$1")

@@ -39,6 +39,35 @@ xdotool mousemove --window "$wid" 50 250 click 1
 sleep 0.2
 [ "$(craft_pixels 280 0 278 110)" -gt 20 ] || fail "click on a map moved the craft"
 
+# The control panel stands above the craft. Placed at (330, 410), the craft flies on under the
+# panel (GroupBox1 at (0, 422)); the panel's top band right of the changing coordinate labels
+# (panel x 180 .. 557, y 0 .. 53) keeps its pixels while it passes.
+band() { import -window root -crop "378x54+$((wx + 180))+$((wy + 422))" -depth 8 rgb:- | md5sum; }
+before=$(band)
+xdotool mousemove --window "$wid" 330 410 click 1
+for _ in 1 2 3; do
+    sleep 0.15
+    [ "$(band)" = "$before" ] || fail "the craft placed at (330, 410) shows over the control panel"
+done
+
+# Keyboard: Tab gives WindChk (panel (400, 24), its box at the left) the focus and Space checks
+# it; TraceChk (panel (184, 88)) stays unchecked. A check mark is dark pixels inside the box.
+dark_pixels() { # left top width height
+    import -window root -crop "$3x$4+$((wx + $1))+$((wy + $2))" -depth 8 txt:- |
+        awk -F'[()]' 'NR > 1 { split($2, c, ","); if (c[1] + c[2] + c[3] < 300) n++ } END { print n + 0 }'
+}
+wind_box() { dark_pixels 400 446 16 17; }
+trace_box() { dark_pixels 184 510 16 17; }
+wind_before=$(wind_box)
+trace_before=$(trace_box)
+xdotool windowfocus --sync "$wid" 2>/dev/null || true
+xdotool key Tab
+sleep 0.2
+xdotool key space
+sleep 0.3
+[ "$(wind_box)" -gt $((wind_before + 4)) ] || fail "Tab, then Space did not check WindChk"
+[ "$(trace_box)" = "$trace_before" ] || fail "Tab, then Space changed TraceChk"
+
 # Terrain referencing: the button sits in the panel at (352, 72) + (0, 422), 182 x 22.
 xdotool mousemove --window "$wid" 443 505 click 1
 for _ in $(seq 50); do
@@ -58,4 +87,4 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 ! xdotool search --onlyvisible --name "^Angular deviation$" >/dev/null || fail "graph window not hidden"
-echo "demo: window, start-up files, mouse routing, terrain mode and graph window OK"
+echo "demo: window, start-up files, mouse routing, panel over the craft, keyboard, terrain mode and graph window OK"
