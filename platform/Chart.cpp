@@ -69,6 +69,7 @@ void TChartAxis::SetInnerTicks(bool visible, TColor color) {
 std::vector<double> TChartAxis::TickValues() const {
     std::vector<double> values;
     const int count = FAxis.tickCount();
+    values.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         values.push_back(FAxis.min() + (FAxis.max() - FAxis.min()) * i / (count - 1));
     }

@@ -10,6 +10,7 @@
 #include <cfloat>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -260,34 +261,28 @@ TEST_F(GraphTest, AxesAreCrispFullColourLinesWithInnerTicksAndThePlotReachesTheR
     const QImage shot = env.AngDev_Form->grab().toImage();
     const auto colour = [&](int x, int y) { return FromQRgb(shot.pixel(x, y)); };
 
-    // The left axis: the column with the most red pixels, a line down most of the window.
-    int axisX = -1, most = 0;
-    for (int x = 0; x < shot.width() / 2; ++x) {
-        int red = 0;
-        for (int y = 0; y < shot.height(); ++y) {
-            red += colour(x, y) == 0x000000FFu ? 1 : 0;
+    // The column (vertical) or the row with the most pixels of a colour, and their number.
+    const auto fullest = [&](TColor wanted, bool vertical) {
+        std::pair<int, int> best{-1, 0};
+        const int lines = vertical ? shot.width() : shot.height();
+        const int length = vertical ? shot.height() : shot.width();
+        for (int i = 0; i < lines; ++i) {
+            int count = 0;
+            for (int j = 0; j < length; ++j) {
+                count += (vertical ? colour(i, j) : colour(j, i)) == wanted ? 1 : 0;
+            }
+            if (count > best.second) {
+                best = {i, count};
+            }
         }
-        if (red > most) {
-            most = red;
-            axisX = x;
-        }
-    }
+        return best;
+    };
+    // The left axis, a red line down most of the window; the bottom axis, a lime row from the
+    // left axis to the right edge.
+    const auto [axisX, red] = fullest(0x000000FFu, true);
     ASSERT_GE(axisX, 0);
-    EXPECT_GT(most, shot.height() * 3 / 4);
-
-    // The bottom axis: the row with the most lime pixels, from the left axis to the right edge.
-    int axisY = -1;
-    most = 0;
-    for (int y = 0; y < shot.height(); ++y) {
-        int lime = 0;
-        for (int x = 0; x < shot.width(); ++x) {
-            lime += colour(x, y) == 0x0000FF00u ? 1 : 0;
-        }
-        if (lime > most) {
-            most = lime;
-            axisY = y;
-        }
-    }
+    EXPECT_GT(red, shot.height() * 3 / 4);
+    const int axisY = fullest(0x0000FF00u, false).first;
     ASSERT_GE(axisY, 0);
     for (int x = axisX + 5; x < shot.width(); ++x) { // right of the inner tick at -90
         EXPECT_EQ(colour(x, axisY), 0x0000FF00u) << "bottom axis at column " << x;
