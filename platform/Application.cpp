@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include "platform/Fonts.h"
+#include "platform/Form.h"
 #include "platform/core/Message.h"
 
 #include <QFont>
@@ -34,7 +35,12 @@ void InitPlatformLook() {
 }
 
 void ShowModalMessageBox(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(),
-                    QString::fromStdString(text), QMessageBox::Ok);
+    // Over the main window and titled with its caption, the program's name as users see it.
+    TForm* mainForm = TForm::MainForm();
+    const QString title = mainForm != nullptr && !mainForm->windowTitle().isEmpty()
+                              ? mainForm->windowTitle()
+                              : QApplication::applicationDisplayName();
+    QMessageBox box(QMessageBox::NoIcon, title, QString::fromStdString(text), QMessageBox::Ok,
+                    mainForm);
     box.exec();
 }
