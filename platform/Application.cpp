@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStyleFactory>
 
 TApplication::TApplication(int& argc, char** argv)
@@ -34,13 +35,32 @@ void InitPlatformLook() {
     QApplication::setFont(font);
 }
 
+namespace {
+// A box over a parent that is not on the screen yet (an error while the main window is being
+// created) goes to the middle of the screen, not over the place the parent will leave.
+class TMessageBox : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        if (parentWidget() != nullptr && !parentWidget()->isVisible() && screen() != nullptr) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen()->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+};
+} // namespace
+
 void ShowModalMessageBox(const std::string& text) {
     // Over the main window and titled with its caption, the program's name as users see it.
     TForm* mainForm = TForm::MainForm();
     const QString title = mainForm != nullptr && !mainForm->windowTitle().isEmpty()
                               ? mainForm->windowTitle()
                               : QApplication::applicationDisplayName();
-    QMessageBox box(QMessageBox::NoIcon, title, QString::fromStdString(text), QMessageBox::Ok,
+    TMessageBox box(QMessageBox::NoIcon, title, QString::fromStdString(text), QMessageBox::Ok,
                     mainForm);
     box.exec();
 }
