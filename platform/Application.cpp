@@ -1,10 +1,12 @@
 #include "platform/Application.h"
 
 #include "platform/Fonts.h"
+#include "platform/Form.h"
 #include "platform/core/Message.h"
 
 #include <QFont>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStyleFactory>
 
 TApplication::TApplication(int& argc, char** argv)
@@ -33,8 +35,32 @@ void InitPlatformLook() {
     QApplication::setFont(font);
 }
 
+namespace {
+// A box over a parent that is not on the screen yet (an error while the main window is being
+// created) goes to the middle of the screen, not over the place the parent will leave.
+class TMessageBox : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        if (parentWidget() != nullptr && !parentWidget()->isVisible() && screen() != nullptr) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen()->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+};
+} // namespace
+
 void ShowModalMessageBox(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(),
-                    QString::fromStdString(text), QMessageBox::Ok);
+    // Over the main window and titled with its caption, the program's name as users see it.
+    TForm* mainForm = TForm::MainForm();
+    const QString title = mainForm != nullptr && !mainForm->windowTitle().isEmpty()
+                              ? mainForm->windowTitle()
+                              : QApplication::applicationDisplayName();
+    TMessageBox box(QMessageBox::NoIcon, title, QString::fromStdString(text), QMessageBox::Ok,
+                    mainForm);
     box.exec();
 }

@@ -5,7 +5,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
+
+namespace {
+QPointer<TForm>& MainFormPointer() {
+    static QPointer<TForm> form;
+    return form;
+}
+} // namespace
 
 TForm::TForm(const QString& definition)
     : QWidget(nullptr), TWinControl(static_cast<QWidget&>(*this)) {
@@ -18,7 +26,22 @@ TForm::TForm(const QString& definition)
     StackUnderWindowed(*FCanvas);
 }
 
-TForm::~TForm() = default;
+TForm::~TForm() {
+    SetMainForm(false);
+}
+
+void TForm::SetMainForm(bool main) {
+    FMainForm = main;
+    if (main) {
+        MainFormPointer() = this;
+    } else if (MainFormPointer() == this) {
+        MainFormPointer() = nullptr;
+    }
+}
+
+TForm* TForm::MainForm() {
+    return MainFormPointer();
+}
 
 void TForm::SetColor(TColor color) {
     FColor = color;

@@ -43,8 +43,10 @@ class TForm : public QWidget, public TWinControl {
     // Repaints the whole window at once, which clears whatever was drawn on the canvas.
     void Repaint();
 
-    // The main form ends the program when it is closed.
-    void SetMainForm(bool main) { FMainForm = main; }
+    // The main form ends the program when it is closed, and message boxes open over it.
+    void SetMainForm(bool main);
+    // The main form while it exists, or nullptr.
+    static TForm* MainForm();
 
     std::function<void(TMouseButton button, Qt::KeyboardModifiers shift, int x, int y)> OnMouseDown;
     std::function<void()> OnResize;

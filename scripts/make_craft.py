@@ -17,9 +17,8 @@ STRIPE = (200, 30, 40)       # wing tips and fin
 GLASS = (60, 150, 220)       # cockpit
 
 
-def inside_shape(x, y):
-    """Which part of the aircraft covers pixel centre (x, y), or None."""
-    cx, cy = x + 0.5, y + 0.5
+def part_at(cx, cy):
+    """Which part of the aircraft covers the point (cx, cy) of the 50 x 50 sprite, or None."""
     # cockpit canopy
     if (cx - 37) ** 2 / 16 + (cy - 25) ** 2 / 4 <= 1:
         return GLASS
@@ -40,26 +39,33 @@ def inside_shape(x, y):
     return None
 
 
-def main():
-    pixels = [[KEY] * W for _ in range(H)]
-    for y in range(H):
-        for x in range(W):
-            part = inside_shape(x, y)
+def draw(size):
+    """The aircraft drawn size x size pixels: rows of (r, g, b), KEY where it is not."""
+    scale = W / size
+    pixels = [[KEY] * size for _ in range(size)]
+    for y in range(size):
+        for x in range(size):
+            part = part_at((x + 0.5) * scale, (y + 0.5) * scale)
             if part is not None:
                 pixels[y][x] = part
     # outline: background pixels next to the aircraft
     outline = []
-    for y in range(H):
-        for x in range(W):
+    for y in range(size):
+        for x in range(size):
             if pixels[y][x] != KEY:
                 continue
             for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
                 nx, ny = x + dx, y + dy
-                if 0 <= nx < W and 0 <= ny < H and pixels[ny][nx] != KEY:
+                if 0 <= nx < size and 0 <= ny < size and pixels[ny][nx] != KEY:
                     outline.append((x, y))
                     break
     for x, y in outline:
         pixels[y][x] = EDGE
+    return pixels
+
+
+def main():
+    pixels = draw(W)
     assert pixels[H - 1][0] == KEY
 
     row_size = (W * 3 + 3) // 4 * 4

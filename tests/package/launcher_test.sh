@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The installed launcher, with a stand-in for the program that reports where it was started:
+# it runs the program in $XDG_DATA_HOME/terrain-demo (by default ~/.local/share/terrain-demo),
+# copies the installed craft.bmp there only when the folder has none, and passes the arguments on.
+# Usage: launcher_test.sh <build dir>
+set -euo pipefail
+build=$(realpath "$1")
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+launcher=$prefix/bin/terrain-demo-launch
+installed_craft=$prefix/share/terrain-demo/craft.bmp
+[ -x "$launcher" ] || { echo "FAIL: no launcher in bin/" >&2; exit 1; }
+[ -f "$installed_craft" ] || { echo "FAIL: no craft.bmp in share/terrain-demo/" >&2; exit 1; }
+# The stand-in program: prints its working folder and its arguments.
+cat >"$prefix/bin/terrain-demo" <<'STUB'
+#!/bin/sh
+echo "cwd=$(pwd)"
+echo "args=$*"
+STUB
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# Runs the launcher from an unrelated folder; prints the stand-in's report.
+launch() { # home xdg_data_home|-unset- launcher [args...]
+    local home=$1 xdg=$2 exe=$3
+    shift 3
+    mkdir -p "$home" "$work/elsewhere"
+    if [ "$xdg" = -unset- ]; then
+        (cd "$work/elsewhere" && env -u XDG_DATA_HOME HOME="$home" "$exe" "$@")
+    else
+        (cd "$work/elsewhere" && env XDG_DATA_HOME="$xdg" HOME="$home" "$exe" "$@")
+    fi
+}
+
+# name | XDG_DATA_HOME | expected working folder, relative to the test folder
+cases=(
+    "unset|-unset-|home1/.local/share/terrain-demo"
+    "empty||home2/.local/share/terrain-demo"
+    "absolute|$work/data|data/terrain-demo"
+    "relative|some/data|home4/.local/share/terrain-demo"
+)
+n=0
+for c in "${cases[@]}"; do
+    IFS='|' read -r name xdg expected <<<"$c"
+    n=$((n + 1))
+    out=$(launch "$work/home$n" "$xdg" "$launcher" -x "two words") || fail "$name: launcher failed"
+    [ "$out" = "cwd=$work/$expected"$'\n'"args=-x two words" ] || fail "$name: got '$out'"
+    cmp -s "$installed_craft" "$work/$expected/craft.bmp" || fail "$name: craft.bmp not copied"
+    [ -z "$(ls -A "$work/elsewhere")" ] || fail "$name: wrote into the folder it was started from"
+done
+
+# A user's own sprite is kept, and so is anything else in the folder.
+home=$work/home-own
+mkdir -p "$home/.local/share/terrain-demo"
+echo "my own sprite" >"$home/.local/share/terrain-demo/craft.bmp"
+echo "earlier run" >"$home/.local/share/terrain-demo/1.txt"
+launch "$home" -unset- "$launcher" >/dev/null || fail "own sprite: launcher failed"
+[ "$(cat "$home/.local/share/terrain-demo/craft.bmp")" = "my own sprite" ] ||
+    fail "own sprite: replaced by the installed one"
+[ "$(cat "$home/.local/share/terrain-demo/1.txt")" = "earlier run" ] || fail "own sprite: 1.txt touched"
+
+# Started through a link elsewhere (a user's ~/bin), it still finds the program and the sprite.
+mkdir -p "$work/linkdir"
+ln -s "$launcher" "$work/linkdir/terrain-demo-launch"
+out=$(launch "$work/home-link" -unset- "$work/linkdir/terrain-demo-launch") || fail "link: launcher failed"
+[ "$out" = "cwd=$work/home-link/.local/share/terrain-demo"$'\n'"args=" ] || fail "link: got '$out'"
+
+# Without the installed sprite the launcher stops with an error instead of starting the program.
+rm "$installed_craft"
+if out=$(launch "$work/home-nosprite" -unset- "$launcher" 2>/dev/null); then
+    fail "missing installed sprite: launcher succeeded with '$out'"
+fi
+
+[ "$failures" = 0 ] || exit 1
+echo "launcher: working folder, sprite copy, own sprite, link and missing sprite OK"
