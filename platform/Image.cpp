@@ -1,5 +1,7 @@
 #include "platform/Image.h"
 
+#include "platform/BitmapImage.h"
+#include "platform/core/BitmapFile.h"
 #include "platform/core/Errors.h"
 
 #include <QBitmap>
@@ -10,17 +12,19 @@
 TImage::TImage(QWidget* owner) : QWidget(owner), TControl(*this, false) {}
 
 void TImage::LoadFromFile(const std::string& path) {
-    const QString name = QString::fromStdString(path);
-    QFile file(name);
+    if (!path.starts_with(":/")) {
+        SetBitmap(ToQImage(LoadBitmapFile(path)));
+        return;
+    }
+    // Pictures built into the program.
+    QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly)) {
         throw EInOutError("Cannot open picture \"" + path +
                           "\": " + file.errorString().toStdString());
     }
-    QImage image;
-    if (!image.load(&file, "BMP") || image.isNull()) {
-        throw EInOutError("Cannot read picture \"" + path + "\": not a valid bitmap");
-    }
-    SetBitmap(image);
+    const QByteArray data = file.readAll();
+    const auto* bytes = reinterpret_cast<const uint8_t*>(data.constData());
+    SetBitmap(ToQImage(DecodeBitmapFile({bytes, static_cast<std::size_t>(data.size())}, path)));
 }
 
 void TImage::SetBitmap(const QImage& bitmap) {

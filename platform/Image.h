@@ -17,7 +17,8 @@ class TImage : public QWidget, public TControl {
   public:
     explicit TImage(QWidget* owner = nullptr);
 
-    // Loads a BMP file (or a ":/" resource); raises EInOutError naming the file and the reason.
+    // Loads a BMP file (or a ":/" resource); raises EInOutError naming the file and the reason:
+    // not a regular file, not a valid bitmap, too large, pixel data ending early.
     void LoadFromFile(const std::string& path);
     void SetBitmap(const QImage& bitmap);
     const QImage& Bitmap() const { return FBitmap; }

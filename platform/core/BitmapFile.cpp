@@ -1,0 +1,92 @@
+#include "platform/core/BitmapFile.h"
+
+#include "platform/core/Errors.h"
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+[[noreturn]] void Fail(const char* what, const std::string& path, const std::string& why) {
+    throw EInOutError(std::string(what) + " \"" + path + "\": " + why);
+}
+
+class TFileHandle {
+  public:
+    explicit TFileHandle(int fd) : FFd(fd) {}
+    ~TFileHandle() {
+        if (FFd >= 0) {
+            ::close(FFd);
+        }
+    }
+    TFileHandle(const TFileHandle&) = delete;
+    TFileHandle& operator=(const TFileHandle&) = delete;
+    int Fd() const { return FFd; }
+
+  private:
+    int FFd;
+};
+
+// Up to size bytes from the start of the file; fewer when it has shrunk meanwhile.
+std::vector<uint8_t> ReadUpTo(int fd, std::size_t size, const std::string& path) {
+    std::vector<uint8_t> bytes(size);
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, bytes.data() + got, size - got);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            Fail("Cannot read picture", path, std::strerror(errno));
+        }
+        if (n == 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);
+    return bytes;
+}
+} // namespace
+
+TBitmapPixels DecodeBitmapFile(std::span<const uint8_t> bytes, const std::string& path) {
+    try {
+        return DecodeBitmap(bytes);
+    } catch (const EBitmapError& e) {
+        Fail("Cannot read picture", path, e.what());
+    }
+}
+
+TBitmapPixels LoadBitmapFile(const std::string& path) {
+    // Non-blocking, so that opening a FIFO or a device cannot wait for a writer.
+    const TFileHandle file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.Fd() < 0) {
+        Fail("Cannot open picture", path, std::strerror(errno));
+    }
+    struct stat info {};
+    if (::fstat(file.Fd(), &info) != 0) {
+        Fail("Cannot open picture", path, std::strerror(errno));
+    }
+    if (!S_ISREG(info.st_mode)) {
+        Fail("Cannot open picture", path, "not a regular file");
+    }
+    if (info.st_size > MaxBitmapFileBytes) {
+        // The headers say best what is wrong with an oversized bitmap.
+        const std::vector<uint8_t> head = ReadUpTo(file.Fd(), 4096, path);
+        try {
+            CheckBitmapHeader(head);
+        } catch (const EBitmapError& e) {
+            Fail("Cannot read picture", path, e.what());
+        }
+        Fail("Cannot read picture", path,
+             "too large (" + std::to_string(info.st_size) + " bytes); the limit is " +
+                 std::to_string(MaxBitmapFileBytes) + " bytes");
+    }
+    const std::vector<uint8_t> bytes =
+        ReadUpTo(file.Fd(), static_cast<std::size_t>(info.st_size), path);
+    return DecodeBitmapFile(bytes, path);
+}
