@@ -13,6 +13,11 @@
 #include <unistd.h>
 
 namespace {
+// The size limit of the fuzz runs: the program's own (16M pixels) would make every input
+// that declares a large run-length bitmap cost 128 MB of pixels and slow the run a
+// hundredfold; the checks are the same at any limit.
+constexpr int64_t FuzzMaxPixels = 256 * 256;
+
 std::string SpritePath() {
     const auto dir =
         std::filesystem::temp_directory_path() / ("sprite_fuzz_" + std::to_string(::getpid()));
@@ -28,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     try {
-        const TBitmapPixels bitmap = LoadBitmapFile(path);
+        const TBitmapPixels bitmap = LoadBitmapFile(path, FuzzMaxPixels);
         const QImage image = ToQImage(bitmap);
         const bool whole = bitmap.Width > 0 && bitmap.Height > 0 &&
                            bitmap.Rgb.size() == static_cast<std::size_t>(bitmap.Width) *

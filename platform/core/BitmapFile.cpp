@@ -53,15 +53,16 @@ std::vector<uint8_t> ReadUpTo(int fd, std::size_t size, const std::string& path)
 }
 } // namespace
 
-TBitmapPixels DecodeBitmapFile(std::span<const uint8_t> bytes, const std::string& path) {
+TBitmapPixels DecodeBitmapFile(std::span<const uint8_t> bytes, const std::string& path,
+                               int64_t maxPixels) {
     try {
-        return DecodeBitmap(bytes);
+        return DecodeBitmap(bytes, maxPixels);
     } catch (const EBitmapError& e) {
         Fail("Cannot read picture", path, e.what());
     }
 }
 
-TBitmapPixels LoadBitmapFile(const std::string& path) {
+TBitmapPixels LoadBitmapFile(const std::string& path, int64_t maxPixels) {
     // Non-blocking, so that opening a FIFO or a device cannot wait for a writer.
     const TFileHandle file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.Fd() < 0) {
@@ -74,19 +75,19 @@ TBitmapPixels LoadBitmapFile(const std::string& path) {
     if (!S_ISREG(info.st_mode)) {
         Fail("Cannot open picture", path, "not a regular file");
     }
-    if (info.st_size > MaxBitmapFileBytes) {
+    if (info.st_size > MaxBitmapFileBytes(maxPixels)) {
         // The headers say best what is wrong with an oversized bitmap.
         const std::vector<uint8_t> head = ReadUpTo(file.Fd(), 4096, path);
         try {
-            CheckBitmapHeader(head);
+            CheckBitmapHeader(head, maxPixels);
         } catch (const EBitmapError& e) {
             Fail("Cannot read picture", path, e.what());
         }
         Fail("Cannot read picture", path,
              "too large (" + std::to_string(info.st_size) + " bytes); the limit is " +
-                 std::to_string(MaxBitmapFileBytes) + " bytes");
+                 std::to_string(MaxBitmapFileBytes(maxPixels)) + " bytes");
     }
     const std::vector<uint8_t> bytes =
         ReadUpTo(file.Fd(), static_cast<std::size_t>(info.st_size), path);
-    return DecodeBitmapFile(bytes, path);
+    return DecodeBitmapFile(bytes, path, maxPixels);
 }

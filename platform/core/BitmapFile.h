@@ -10,12 +10,16 @@
 #include <string>
 
 // Files larger than the largest acceptable bitmap and its headers are refused unread.
-constexpr int64_t MaxBitmapFileBytes = MaxBitmapPixels * 4 + 65536;
+constexpr int64_t MaxBitmapFileBytes(int64_t maxPixels) {
+    return maxPixels * 4 + 65536;
+}
 
 // Opens, checks and decodes a BMP file. Raises EInOutError naming the file: "Cannot open
 // picture" when it cannot be opened or is not a regular file (a folder, a FIFO, a device),
 // "Cannot read picture" when it cannot be read or is not an acceptable bitmap.
-TBitmapPixels LoadBitmapFile(const std::string& path);
+// maxPixels is the size limit of DecodeBitmap.
+TBitmapPixels LoadBitmapFile(const std::string& path, int64_t maxPixels = MaxBitmapPixels);
 
 // Decodes a picture file's bytes; a malformed bitmap raises EInOutError naming the file.
-TBitmapPixels DecodeBitmapFile(std::span<const uint8_t> bytes, const std::string& path);
+TBitmapPixels DecodeBitmapFile(std::span<const uint8_t> bytes, const std::string& path,
+                               int64_t maxPixels = MaxBitmapPixels);

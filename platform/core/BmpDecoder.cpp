@@ -58,7 +58,19 @@ struct THeader {
     uint32_t DataOffset = 0;
 };
 
-THeader ReadHeader(const TReader& in) {
+// ", for example 4096 x 4096" when the limit is a square number of pixels.
+std::string SquareExample(int64_t pixels) {
+    int64_t side = 1;
+    while (side * side < pixels) {
+        ++side;
+    }
+    if (side * side != pixels) {
+        return {};
+    }
+    return ", for example " + std::to_string(side) + " x " + std::to_string(side);
+}
+
+THeader ReadHeader(const TReader& in, int64_t maxPixels) {
     if (in.U16(0) != 0x4D42) { // "BM"
         Invalid();
     }
@@ -98,10 +110,10 @@ THeader ReadHeader(const TReader& in) {
     if (h.Bits <= 8 && h.ColoursUsed > 256) {
         Invalid();
     }
-    if (h.Width * h.Height > MaxBitmapPixels) {
+    if (h.Width * h.Height > maxPixels) {
         throw EBitmapError("too large (" + std::to_string(h.Width) + " x " +
                            std::to_string(h.Height) + " pixels); the limit is " +
-                           std::to_string(MaxBitmapPixels) + " pixels, for example 4096 x 4096");
+                           std::to_string(maxPixels) + " pixels" + SquareExample(maxPixels));
     }
     return h;
 }
@@ -307,11 +319,11 @@ class TDecoder {
 };
 } // namespace
 
-void CheckBitmapHeader(std::span<const uint8_t> bytes) {
-    ReadHeader(TReader(bytes));
+void CheckBitmapHeader(std::span<const uint8_t> bytes, int64_t maxPixels) {
+    ReadHeader(TReader(bytes), maxPixels);
 }
 
-TBitmapPixels DecodeBitmap(std::span<const uint8_t> bytes) {
+TBitmapPixels DecodeBitmap(std::span<const uint8_t> bytes, int64_t maxPixels) {
     const TReader in(bytes);
-    return TDecoder(bytes, ReadHeader(in)).Run();
+    return TDecoder(bytes, ReadHeader(in, maxPixels)).Run();
 }

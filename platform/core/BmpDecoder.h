@@ -28,8 +28,9 @@ struct TBitmapPixels {
 
 // Checks only the headers: raises EBitmapError for a file that is no bitmap of the accepted
 // kinds or is too large. Needs no more than the file's first bytes.
-void CheckBitmapHeader(std::span<const uint8_t> bytes);
+// maxPixels is the size limit (smaller ones keep fuzzing fast).
+void CheckBitmapHeader(std::span<const uint8_t> bytes, int64_t maxPixels = MaxBitmapPixels);
 
 // Decodes a whole BMP file; raises EBitmapError when it is malformed, too large or its pixel
 // data ends early.
-TBitmapPixels DecodeBitmap(std::span<const uint8_t> bytes);
+TBitmapPixels DecodeBitmap(std::span<const uint8_t> bytes, int64_t maxPixels = MaxBitmapPixels);
