@@ -1,0 +1,129 @@
+// Opening picture files: only regular files are read, nothing blocks, and every refusal names
+// the file.
+#include "platform/core/BitmapFile.h"
+#include "BmpCases.h"
+#include "platform/core/Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <random>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+class BitmapFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::random_device rd;
+        Dir = fs::temp_directory_path() / ("bitmap_file_test_" + std::to_string(rd()));
+        fs::create_directories(Dir);
+        Path = (Dir / "craft.bmp").string();
+    }
+    void TearDown() override { fs::remove_all(Dir); }
+
+    // The message of the EInOutError that loading raises, or "" when it loads.
+    std::string Refusal() const {
+        try {
+            LoadBitmapFile(Path);
+        } catch (const EInOutError& e) {
+            return e.what();
+        }
+        return {};
+    }
+
+    fs::path Dir;
+    std::string Path;
+};
+} // namespace
+
+TEST_F(BitmapFile, AValidFileLoads) {
+    const bmp::TBytes bytes = bmp::Direct(24).Bytes();
+    std::ofstream(Path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+    const TBitmapPixels b = LoadBitmapFile(Path);
+    EXPECT_EQ(b.Width, 7);
+    EXPECT_EQ(b.Height, 5);
+}
+
+TEST_F(BitmapFile, AFifoIsRefusedAtOnce) {
+    ASSERT_EQ(::mkfifo(Path.c_str(), 0600), 0);
+    // Should loading block on the FIFO, a writer that comes and goes after the deadline lets
+    // it go on, and the test fails instead of hanging.
+    std::mutex m;
+    std::condition_variable cv;
+    bool done = false;
+    bool unblocked = false;
+    std::thread watchdog([&] {
+        std::unique_lock lock(m);
+        if (!cv.wait_for(lock, std::chrono::seconds(5), [&] { return done; })) {
+            unblocked = true;
+            const int fd = ::open(Path.c_str(), O_RDWR | O_NONBLOCK);
+            if (fd >= 0) {
+                ::close(fd);
+            }
+        }
+    });
+    const std::string message = Refusal();
+    {
+        const std::lock_guard lock(m);
+        done = true;
+    }
+    cv.notify_one();
+    watchdog.join();
+    EXPECT_FALSE(unblocked) << "loading blocked on the FIFO";
+    EXPECT_EQ(message, "Cannot open picture \"" + Path + "\": not a regular file");
+}
+
+TEST_F(BitmapFile, FoldersAndDevicesAreRefusedMissingFilesNamed) {
+    fs::create_directory(Path);
+    EXPECT_EQ(Refusal(), "Cannot open picture \"" + Path + "\": not a regular file");
+    fs::remove(Path);
+    fs::create_symlink("/dev/zero", Path);
+    EXPECT_EQ(Refusal(), "Cannot open picture \"" + Path + "\": not a regular file");
+    fs::remove(Path);
+    EXPECT_EQ(Refusal(), "Cannot open picture \"" + Path + "\": No such file or directory");
+}
+
+TEST_F(BitmapFile, TruncatedPixelDataIsRefusedNamingTheFile) {
+    bmp::TBytes bytes = bmp::Direct(24).Bytes();
+    bytes.resize(bytes.size() - 3);
+    std::ofstream(Path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+    EXPECT_EQ(Refusal(), "Cannot read picture \"" + Path + "\": pixel data ends early");
+}
+
+TEST_F(BitmapFile, OversizedFilesAreRefusedUnreadByTheirHeaderOrTheirSize) {
+    // A real 20000 x 20000 bitmap, sparse on disk: the header tells.
+    bmp::TFile huge = bmp::Direct(24);
+    huge.Width = 20000;
+    huge.Height = 20000;
+    bmp::TBytes header = huge.Bytes();
+    header.resize(54);
+    {
+        std::ofstream out(Path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(header.data()), 54);
+    }
+    fs::resize_file(Path, 54 + 20000ull * 60000ull);
+    EXPECT_EQ(Refusal(), "Cannot read picture \"" + Path +
+                             "\": too large (20000 x 20000 pixels); the limit is 16777216 "
+                             "pixels, for example 4096 x 4096");
+    // A small bitmap with a huge tail: the size tells.
+    const bmp::TBytes small = bmp::Direct(24).Bytes();
+    {
+        std::ofstream out(Path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(small.data()), static_cast<long>(small.size()));
+    }
+    fs::resize_file(Path, 70000000);
+    EXPECT_EQ(Refusal(), "Cannot read picture \"" + Path +
+                             "\": too large (70000000 bytes); the limit is 67174400 bytes");
+}
