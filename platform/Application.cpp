@@ -3,6 +3,7 @@
 #include "platform/Fonts.h"
 #include "platform/Form.h"
 #include "platform/core/Message.h"
+#include "platform/core/TextFile.h"
 
 #include <QFont>
 #include <QMessageBox>
@@ -11,6 +12,7 @@
 
 TApplication::TApplication(int& argc, char** argv)
     : FApp(std::make_unique<QApplication>(argc, argv)) {
+    IgnoreFileSizeSignal();
     InitPlatformLook();
     SetMessageHandler(ShowModalMessageBox);
 }

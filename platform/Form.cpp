@@ -76,7 +76,7 @@ void TForm::mousePressEvent(QMouseEvent* event) {
     if (OnMouseDown) {
         const QPoint p = event->position().toPoint();
         const Qt::KeyboardModifiers shift = event->modifiers();
-        RunHandler([&] { OnMouseDown(button, shift, p.x(), p.y()); });
+        RunHandler([&] { OnMouseDown(button, shift, p.x(), p.y()); }, &OnMouseDown);
     }
 }
 
@@ -85,7 +85,7 @@ void TForm::resizeEvent(QResizeEvent*) {
         FCanvas->SetSize(size());
     }
     if (OnResize) {
-        RunHandler(OnResize);
+        RunHandler(OnResize, &OnResize);
     }
 }
 

@@ -55,7 +55,7 @@ TSpeedButton::TSpeedButton(QWidget* owner) : QPushButton(owner), TControl(*this,
     setFocusPolicy(Qt::NoFocus);
     connect(this, &QPushButton::clicked, this, [this] {
         if (OnClick) {
-            RunHandler(OnClick);
+            RunHandler(OnClick, &OnClick);
         }
     });
 }

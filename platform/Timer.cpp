@@ -6,7 +6,7 @@ TTimer::TTimer(QObject* owner) : QObject(owner) {
     FTimer.setTimerType(Qt::PreciseTimer);
     connect(&FTimer, &QTimer::timeout, this, [this] {
         if (OnTimer) {
-            RunHandler(OnTimer);
+            RunHandler(OnTimer, &OnTimer);
         }
     });
 }

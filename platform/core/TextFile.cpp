@@ -3,13 +3,23 @@
 #include "platform/core/Errors.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 [[noreturn]] void Fail(const char* what, const std::filesystem::path& path, int err) {
-    throw EInOutError(std::string(what) + " \"" + path.string() + "\": " + std::strerror(err));
+    // O_NOFOLLOW reports a final symbolic link as a loop of links.
+    const std::string why = err == ELOOP ? "it is a symbolic link" : std::strerror(err);
+    throw EInOutError(std::string(what) + " \"" + path.string() + "\": " + why);
 }
 } // namespace
+
+void IgnoreFileSizeSignal() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 std::filesystem::path DiagnosticPath(const std::string& windowsPath) {
     std::string rest = windowsPath;
@@ -28,9 +38,19 @@ std::filesystem::path DiagnosticPath(const std::string& windowsPath) {
 }
 
 TTextFile::TTextFile(const std::filesystem::path& path) : FPath(path) {
-    FFile = std::fopen(path.c_str(), "wb");
-    if (FFile == nullptr) {
+    // Never through a final symbolic link: whoever can put one in the folder would choose which
+    // file is destroyed. Non-blocking, so that a FIFO without a reader fails instead of hanging.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC |
+                                            O_NONBLOCK | O_NOCTTY,
+                          0666);
+    if (fd < 0) {
         Fail("Cannot create file", path, errno);
+    }
+    FFile = ::fdopen(fd, "wb");
+    if (FFile == nullptr) {
+        const int err = errno;
+        ::close(fd);
+        Fail("Cannot create file", path, err);
     }
 }
 

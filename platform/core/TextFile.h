@@ -1,5 +1,5 @@
-// Text files as the program writes them: created or truncated at open, CR LF line ends,
-// every failed create or write raising EInOutError.
+// Text files as the program writes them: created or truncated at open, never through a final
+// symbolic link, CR LF line ends, every failed create or write raising EInOutError.
 #pragma once
 
 #include <cstdint>
@@ -11,9 +11,14 @@
 // of drive C maps to the current working directory.
 std::filesystem::path DiagnosticPath(const std::string& windowsPath);
 
+// Makes a write beyond the process's file-size limit fail (EFBIG, raised as EInOutError)
+// instead of ending the program with SIGXFSZ. The application calls it at start.
+void IgnoreFileSizeSignal();
+
 class TTextFile {
   public:
-    // Creates the file (replacing any existing one) and opens it for writing.
+    // Creates the file (replacing any existing one) and opens it for writing; a symbolic link
+    // in its place is refused.
     explicit TTextFile(const std::filesystem::path& path);
     ~TTextFile();
     TTextFile(const TTextFile&) = delete;

@@ -145,11 +145,11 @@ TEST_F(AppTest, UnwritableFixLogStopsTheCraftAndFixesResumeOnceItCanBeWritten) {
     for (int i = 0; i < 3; ++i) {
         RunHandler([&] { env.MainTimerTimer(); });
     }
-    EXPECT_EQ(Messages.size(), 3u); // one box per failing tick, none stacked
+    EXPECT_EQ(Messages.size(), 1u); // dismissed once, the same error is not shown again
     EXPECT_EQ(env.Craft->Left(), 50);
     std::filesystem::remove("3.txt");
     RunHandler([&] { env.MainTimerTimer(); });
-    EXPECT_EQ(Messages.size(), 3u);
+    EXPECT_EQ(Messages.size(), 1u);
     EXPECT_EQ(env.Craft->Left(), 51);
     EXPECT_EQ(env.Label3->Caption(), "Производится привязка");
     EXPECT_FALSE(Dir->Read("3.txt").empty());

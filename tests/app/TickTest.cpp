@@ -166,7 +166,10 @@ TEST_F(AppTest, ErrorInATickEndsItAndARecurringErrorNeverStacksASecondBox) {
     EXPECT_NE(Messages[0].find("3.txt"), std::string::npos) << Messages[0];
     EXPECT_EQ(env.Craft->Left(), left); // the rest of every failing tick was skipped
     EXPECT_EQ(env.Label2->Caption(), label2);
-    // Once the box is closed, the next error opens a box again.
+    // Once the box is closed, a different error opens a box again.
+    std::filesystem::remove("3.txt");
+    std::filesystem::create_symlink("elsewhere.txt", "3.txt");
     RunHandler([&] { env.MainTimerTimer(); });
-    EXPECT_EQ(Messages.size(), 2u);
+    ASSERT_EQ(Messages.size(), 2u);
+    EXPECT_NE(Messages[1].find("symbolic link"), std::string::npos) << Messages[1];
 }
