@@ -3,17 +3,14 @@
 // error that recurs at every tick.
 #include "AppFixture.h"
 #include "BmpCases.h"
+#include "FifoWatchdog.h"
 
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
-#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -81,31 +78,10 @@ TEST_F(AppTest, ADismissedRecurringErrorLeavesTheUserFreeAndIsCountedOnStandardE
 TEST_F(AppTest, ASpriteThatIsAFifoIsRefusedWithoutBlocking) {
     fs::remove("craft.bmp");
     ASSERT_EQ(::mkfifo("craft.bmp", 0600), 0);
-    // Should start-up block on the FIFO, a writer that comes and goes after the deadline lets
-    // it go on, and the test fails instead of hanging.
-    std::mutex m;
-    std::condition_variable cv;
-    bool done = false;
-    bool unblocked = false;
-    const fs::path fifo = fs::absolute("craft.bmp");
-    std::thread watchdog([&] {
-        std::unique_lock lock(m);
-        if (!cv.wait_for(lock, std::chrono::seconds(5), [&] { return done; })) {
-            unblocked = true;
-            const int fd = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
-            if (fd >= 0) {
-                ::close(fd);
-            }
-        }
-    });
+    TFifoWatchdog watchdog("craft.bmp", O_RDWR);
     TEnvironment& env = MakeWindow();
-    {
-        const std::lock_guard lock(m);
-        done = true;
-    }
-    cv.notify_one();
-    watchdog.join();
-    EXPECT_FALSE(unblocked) << "start-up blocked on the FIFO";
+    const bool blocked = watchdog.Stop();
+    EXPECT_FALSE(blocked) << "start-up blocked on the FIFO";
     EXPECT_EQ(Messages,
               std::vector<std::string>{"Cannot open picture \"craft.bmp\": not a regular file"});
     EXPECT_TRUE(env.Craft->Bitmap().isNull());

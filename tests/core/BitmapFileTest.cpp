@@ -2,17 +2,14 @@
 // the file.
 #include "platform/core/BitmapFile.h"
 #include "BmpCases.h"
+#include "FifoWatchdog.h"
 #include "platform/core/Errors.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <random>
-#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -57,30 +54,10 @@ TEST_F(BitmapFile, AValidFileLoads) {
 
 TEST_F(BitmapFile, AFifoIsRefusedAtOnce) {
     ASSERT_EQ(::mkfifo(Path.c_str(), 0600), 0);
-    // Should loading block on the FIFO, a writer that comes and goes after the deadline lets
-    // it go on, and the test fails instead of hanging.
-    std::mutex m;
-    std::condition_variable cv;
-    bool done = false;
-    bool unblocked = false;
-    std::thread watchdog([&] {
-        std::unique_lock lock(m);
-        if (!cv.wait_for(lock, std::chrono::seconds(5), [&] { return done; })) {
-            unblocked = true;
-            const int fd = ::open(Path.c_str(), O_RDWR | O_NONBLOCK);
-            if (fd >= 0) {
-                ::close(fd);
-            }
-        }
-    });
+    TFifoWatchdog watchdog(Path, O_RDWR);
     const std::string message = Refusal();
-    {
-        const std::lock_guard lock(m);
-        done = true;
-    }
-    cv.notify_one();
-    watchdog.join();
-    EXPECT_FALSE(unblocked) << "loading blocked on the FIFO";
+    const bool blocked = watchdog.Stop();
+    EXPECT_FALSE(blocked) << "loading blocked on the FIFO";
     EXPECT_EQ(message, "Cannot open picture \"" + Path + "\": not a regular file");
 }
 

@@ -1,18 +1,15 @@
 // Diagnostic files in a folder someone else may have prepared: links are refused, a FIFO does
 // not hang the writer, and a file-size limit fails the write instead of killing the process.
+#include "FifoWatchdog.h"
 #include "ReadFile.h"
 #include "platform/core/Errors.h"
 #include "platform/core/TextFile.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <random>
-#include <thread>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -64,30 +61,10 @@ TEST_F(DiagnosticFile, ALinkInThePlaceOfTheFileIsRefusedAndItsTargetKept) {
 TEST_F(DiagnosticFile, AFifoWithoutReaderFailsAtOnce) {
     const fs::path fifo = Dir / "3.txt";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    // Should the open block, a reader that comes after the deadline lets it go on, and the
-    // test fails instead of hanging.
-    std::mutex m;
-    std::condition_variable cv;
-    bool done = false;
-    bool unblocked = false;
-    std::thread watchdog([&] {
-        std::unique_lock lock(m);
-        if (!cv.wait_for(lock, std::chrono::seconds(5), [&] { return done; })) {
-            unblocked = true;
-            const int fd = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
-            if (fd >= 0) {
-                ::close(fd);
-            }
-        }
-    });
+    TFifoWatchdog watchdog(fifo, O_RDONLY);
     const std::string message = CreateRefusal(fifo);
-    {
-        const std::lock_guard lock(m);
-        done = true;
-    }
-    cv.notify_one();
-    watchdog.join();
-    EXPECT_FALSE(unblocked) << "creating the file blocked on the FIFO";
+    const bool blocked = watchdog.Stop();
+    EXPECT_FALSE(blocked) << "creating the file blocked on the FIFO";
     EXPECT_EQ(message, "Cannot create file \"" + fifo.string() + "\": No such device or address");
 }
 
