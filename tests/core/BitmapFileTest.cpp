@@ -3,13 +3,13 @@
 #include "platform/core/BitmapFile.h"
 #include "BmpCases.h"
 #include "FifoWatchdog.h"
+#include "FileTests.h"
 #include "platform/core/Errors.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -20,26 +20,13 @@ namespace fs = std::filesystem;
 namespace {
 class BitmapFile : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::random_device rd;
-        Dir = fs::temp_directory_path() / ("bitmap_file_test_" + std::to_string(rd()));
-        fs::create_directories(Dir);
-        Path = (Dir / "craft.bmp").string();
-    }
-    void TearDown() override { fs::remove_all(Dir); }
-
     // The message of the EInOutError that loading raises, or "" when it loads.
     std::string Refusal() const {
-        try {
-            LoadBitmapFile(Path);
-        } catch (const EInOutError& e) {
-            return e.what();
-        }
-        return {};
+        return InOutErrorOf([this] { LoadBitmapFile(Path); });
     }
 
-    fs::path Dir;
-    std::string Path;
+    TTempDir Dir{"bitmap_file_test_"};
+    std::string Path = (Dir.Path() / "craft.bmp").string();
 };
 } // namespace
 

@@ -71,16 +71,10 @@ TEST(BmpDecoder, EveryPixelOfATruncatedRowIsRefusedNotGuessed) {
 }
 
 TEST(BmpDecoder, RunLengthPixelsThatAreSkippedShowPaletteColourZero) {
-    bmp::TFile f;
-    f.Width = 4;
-    f.Height = 3;
-    f.Bits = 8;
-    f.Compression = 1;
-    f.Palette = bmp::Palette(256);
     // Bottom row: two of colour 5, end of row. Middle row: move right 2 and up 1 to the top
     // row, one of colour 9, end of bitmap. Everything else is left out by the file.
-    f.Data = {2, 5, 0, 0, 0, 2, 2, 1, 1, 9, 0, 1};
-    const TBitmapPixels b = DecodeBitmap(f.Bytes());
+    const TBitmapPixels b =
+        DecodeBitmap(bmp::RunLength8(4, 3, {2, 5, 0, 0, 0, 2, 2, 1, 1, 9, 0, 1}).Bytes());
     const uint32_t zero = 0x00FF07; // palette entry 0
     const uint32_t five = 0xB9C848;
     const uint32_t nine = 0x4D9C7C;
@@ -93,13 +87,6 @@ TEST(BmpDecoder, RunLengthPixelsThatAreSkippedShowPaletteColourZero) {
 }
 
 TEST(BmpDecoder, RunsReachingPastTheRowAreCutAtItsEnd) {
-    bmp::TFile f;
-    f.Width = 3;
-    f.Height = 1;
-    f.Bits = 8;
-    f.Compression = 1;
-    f.Palette = bmp::Palette(256);
-    f.Data = {200, 1, 0, 1};
-    const TBitmapPixels b = DecodeBitmap(f.Bytes());
+    const TBitmapPixels b = DecodeBitmap(bmp::RunLength8(3, 1, {200, 1, 0, 1}).Bytes());
     EXPECT_EQ(b.Rgb, std::vector<uint32_t>(3, 0x25F414u));
 }

@@ -1,6 +1,7 @@
 // Diagnostic files in a folder someone else may have prepared: links are refused, a FIFO does
 // not hang the writer, and a file-size limit fails the write instead of killing the process.
 #include "FifoWatchdog.h"
+#include "FileTests.h"
 #include "ReadFile.h"
 #include "platform/core/Errors.h"
 #include "platform/core/TextFile.h"
@@ -9,7 +10,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -22,24 +22,13 @@ namespace fs = std::filesystem;
 namespace {
 class DiagnosticFile : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::random_device rd;
-        Dir = fs::temp_directory_path() / ("diagnostic_file_test_" + std::to_string(rd()));
-        fs::create_directories(Dir);
-    }
-    void TearDown() override { fs::remove_all(Dir); }
-
     // The message of the EInOutError that creating the file raises, or "" when it opens.
     static std::string CreateRefusal(const fs::path& path) {
-        try {
-            TTextFile file(path);
-        } catch (const EInOutError& e) {
-            return e.what();
-        }
-        return {};
+        return InOutErrorOf([&path] { TTextFile file(path); });
     }
 
-    fs::path Dir;
+    TTempDir Temp{"diagnostic_file_test_"};
+    const fs::path Dir = Temp.Path();
 };
 } // namespace
 

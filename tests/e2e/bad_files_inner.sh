@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# The part of bad_files.sh that runs inside the virtual X server, in the program's folder.
+# End-to-end checks of the real program against bad files, run by demo.sh inside the virtual
+# X server in a fresh folder holding craft.bmp: an error recurring at every tick (an unwritable
+# "3.txt" in terrain mode) does not trap the user once its box is dismissed, and a file-size
+# limit while "1.txt" is written gives a box instead of killing the program.
 set -euo pipefail
 unset QT_QPA_PLATFORM
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 title="Демонстрационная программа привязки на местности"
@@ -45,7 +49,7 @@ dismiss "$box"
 # The error recurs at every tick (10 ms); no box may come back.
 sleep 1
 [ -z "$(visible $pid | grep -vx "$wid")" ] || fail "a box opened again after it was dismissed"
-python3 "$E2E_DIR/close_window.py" "$wid"
+python3 "$here/close_window.py" "$wid"
 code=$(wait_exit $pid 20) || fail "the program did not end within 2 s of closing its window"
 [ "$code" = 0 ] || fail "exit code $code after closing the window"
 grep -q '3.txt": Is a directory ([0-9]* times not shown in a message box)' recurring/stderr.txt ||
@@ -60,7 +64,7 @@ kill -0 $pid 2>/dev/null || fail "the program died under the file-size limit"
 dismiss "$box"
 wid=$(timeout 20 xdotool search --sync --onlyvisible --name "$title" | head -n 1) ||
     fail "main window did not appear after the box"
-python3 "$E2E_DIR/close_window.py" "$wid"
+python3 "$here/close_window.py" "$wid"
 code=$(wait_exit $pid 50) || fail "the program did not end after closing its window"
 [ "$code" = 0 ] || fail "exit code $code under the file-size limit"
 [ "$(stat -c %s limited/1.txt)" = 1024 ] || fail "1.txt has $(stat -c %s limited/1.txt) bytes"

@@ -4,7 +4,7 @@
 # does not, the craft passes under the control panel, Tab and Space check the wind box, the
 # terrain-referencing button starts the fix log and the graph button shows and hides the graph
 # window.
-# Usage: demo.sh <terrain-demo> <craft.bmp>
+# Usage: demo.sh <terrain-demo> <craft.bmp> [inner script, default demo_inner.sh]
 set -euo pipefail
 exe=$(realpath "$1")
 craft=$(realpath "$2")
@@ -16,4 +16,4 @@ cp "$craft" "$work/craft.bmp"
 cd "$work"
 
 export DEMO_EXE="$exe"
-exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$here/demo_inner.sh"
+exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$here/${3:-demo_inner.sh}"

@@ -220,6 +220,18 @@ inline TFile RunLength(int bits) {
     return f;
 }
 
+// An 8-bit run-length file of the given size and run-length data, with the test palette.
+inline TFile RunLength8(int width, int height, TBytes data) {
+    TFile f;
+    f.Width = width;
+    f.Height = height;
+    f.Bits = 8;
+    f.Compression = 1;
+    f.Palette = Palette(256);
+    f.Data = std::move(data);
+    return f;
+}
+
 struct TCase {
     std::string Name;
     TBytes Bytes;
@@ -300,37 +312,26 @@ inline std::vector<TBadCase> MalformedCases() {
     add("not_bm", notBm, "not a valid bitmap");
     add("ten_bytes", TBytes(good.begin(), good.begin() + 10), "not a valid bitmap");
     add("header_cut", TBytes(good.begin(), good.begin() + 30), "not a valid bitmap");
-    TFile oddBits = Direct(24);
-    oddBits.Bits = 7;
-    add("seven_bits", oddBits.Bytes(), "not a valid bitmap");
-    TFile zeroWidth = Direct(24);
-    zeroWidth.Width = 0;
-    add("zero_width", zeroWidth.Bytes(), "not a valid bitmap");
-    TFile negativeWidth = Direct(24);
-    negativeWidth.Width = -7;
-    add("negative_width", negativeWidth.Bytes(), "not a valid bitmap");
-    TFile zeroHeight = Direct(24);
-    zeroHeight.Height = 0;
-    add("zero_height", zeroHeight.Bytes(), "not a valid bitmap");
-    TFile oddHeader = Direct(24);
-    oddHeader.HeaderSize = 44;
-    add("unknown_header_size", oddHeader.Bytes(), "not a valid bitmap");
-    TFile rleDepth = Indexed(8, 256);
-    rleDepth.Compression = 2;
-    add("rle4_on_8bit", rleDepth.Bytes(), "not a valid bitmap");
-    TFile jpeg = Direct(24);
-    jpeg.Compression = 4;
-    add("embedded_jpeg", jpeg.Bytes(), "not a valid bitmap");
-    TFile manyColours = Indexed(8, 256);
-    manyColours.ColoursUsed = 300;
-    add("300_colours", manyColours.Bytes(), "not a valid bitmap");
+    // A valid file with one header field made wrong.
+    auto invalid = [&](std::string name, TFile f, auto change) {
+        change(f);
+        add(std::move(name), f.Bytes(), "not a valid bitmap");
+    };
+    invalid("seven_bits", Direct(24), [](TFile& f) { f.Bits = 7; });
+    invalid("zero_width", Direct(24), [](TFile& f) { f.Width = 0; });
+    invalid("negative_width", Direct(24), [](TFile& f) { f.Width = -7; });
+    invalid("zero_height", Direct(24), [](TFile& f) { f.Height = 0; });
+    invalid("unknown_header_size", Direct(24), [](TFile& f) { f.HeaderSize = 44; });
+    invalid("rle4_on_8bit", Indexed(8, 256), [](TFile& f) { f.Compression = 2; });
+    invalid("embedded_jpeg", Direct(24), [](TFile& f) { f.Compression = 4; });
+    invalid("300_colours", Indexed(8, 256), [](TFile& f) { f.ColoursUsed = 300; });
+    invalid("fields_without_masks", Direct(32), [](TFile& f) {
+        f.Compression = 3;
+        f.Data.clear();
+    });
     TBytes paletteCut = Indexed(8, 256).Bytes();
     paletteCut.resize(54 + 500);
     add("palette_cut", paletteCut, "not a valid bitmap");
-    TFile noMasks = Direct(32);
-    noMasks.Compression = 3;
-    noMasks.Data.clear();
-    add("fields_without_masks", noMasks.Bytes(), "not a valid bitmap");
     return cases;
 }
 
