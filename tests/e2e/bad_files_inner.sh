@@ -27,10 +27,15 @@ wait_box() { # pid main-window
 # Presses Enter on a message box.
 dismiss() { xdotool windowfocus --sync "$1" key Return; }
 
-# Waits up to the given tenths of a second for the process to end; prints its exit code.
+# Waits up to the given tenths of a second for the process to end and sets code to its exit
+# code. Runs in this shell, which alone can wait for its children.
 wait_exit() { # pid tenths
     for _ in $(seq "$2"); do
-        kill -0 "$1" 2>/dev/null || { wait "$1" && echo 0 || echo $?; return 0; }
+        if ! kill -0 "$1" 2>/dev/null; then
+            code=0
+            wait "$1" || code=$?
+            return 0
+        fi
         sleep 0.1
     done
     return 1
@@ -50,7 +55,7 @@ dismiss "$box"
 sleep 1
 [ -z "$(visible $pid | grep -vx "$wid")" ] || fail "a box opened again after it was dismissed"
 python3 "$here/close_window.py" "$wid"
-code=$(wait_exit $pid 20) || fail "the program did not end within 2 s of closing its window"
+wait_exit $pid 20 || fail "the program did not end within 2 s of closing its window"
 [ "$code" = 0 ] || fail "exit code $code after closing the window"
 grep -q '3.txt": Is a directory ([0-9]* times not shown in a message box)' recurring/stderr.txt ||
     fail "standard error lacks the count: $(cat recurring/stderr.txt)"
@@ -65,7 +70,7 @@ dismiss "$box"
 wid=$(timeout 20 xdotool search --sync --onlyvisible --name "$title" | head -n 1) ||
     fail "main window did not appear after the box"
 python3 "$here/close_window.py" "$wid"
-code=$(wait_exit $pid 50) || fail "the program did not end after closing its window"
+wait_exit $pid 50 || fail "the program did not end after closing its window"
 [ "$code" = 0 ] || fail "exit code $code under the file-size limit"
 [ "$(stat -c %s limited/1.txt)" = 1024 ] || fail "1.txt has $(stat -c %s limited/1.txt) bytes"
 echo "bad files: recurring error dismissed and window closed, file-size limit reported OK"
