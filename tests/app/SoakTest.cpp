@@ -30,7 +30,10 @@ constexpr int Ticks = 20000;
 #else
 constexpr int Ticks = 200000;
 #endif
-constexpr int Baseline = Ticks / 10;
+// Switching periods in units of Ticks / 200: modes every 5, wind every 3, trace every 7, graph
+// every 9 units. By the baseline (20 units) each has been switched on and off at least once.
+constexpr int Unit = Ticks / 200;
+constexpr int Baseline = 20 * Unit;
 // The growth that fails the test between the baseline and the end: 4 MB. A leak of one small
 // block (32 bytes, 48 with the allocator's header) per tick over the 180,000 ticks after the
 // baseline would add 8.6 MB.
@@ -43,18 +46,18 @@ TEST_F(AppTest, ResidentSizeStaysFlatThroughALongRunOfEveryFeature) {
     ASSERT_TRUE(Messages.empty()) << Messages.front();
     long baseline = 0;
     for (int tick = 1; tick <= Ticks; ++tick) {
-        if (tick % 5000 == 0) { // modes alternate
+        if (tick % (5 * Unit) == 0) { // modes alternate
             QTest::mouseClick(env.SimpleControlBut->Down() ? env.TreeControlBut
                                                            : env.SimpleControlBut,
                               Qt::LeftButton);
         }
-        if (tick % 3000 == 0) {
+        if (tick % (3 * Unit) == 0) {
             env.WindChk->SetChecked(!env.WindChk->Checked());
         }
-        if (tick % 7000 == 0) {
+        if (tick % (7 * Unit) == 0) {
             env.TraceChk->SetChecked(!env.TraceChk->Checked());
         }
-        if (tick % 11000 == 0) {
+        if (tick % (9 * Unit) == 0) {
             QTest::mouseClick(env.AngleDevBut, Qt::LeftButton);
         }
         RunHandler(env.MainTimer->OnTimer, &env.MainTimer->OnTimer);
