@@ -1,31 +1,16 @@
 #include "search/ChunkPool.h"
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
-
 namespace chunk_pool {
 namespace {
-constexpr std::size_t kHugePage = std::size_t{2} << 20;
-}
+// Chunks start on a cache line, so that elements laid out in pairs of lines stay in them.
+constexpr std::align_val_t kChunkAlignment{64};
+} // namespace
 
 void* AllocateChunk(std::size_t bytes) {
-    if (bytes < kHugePage) {
-        return ::operator new(bytes);
-    }
-    void* chunk = ::operator new (bytes, std::align_val_t{kHugePage});
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    // Advice only: where huge pages are unavailable the chunk simply uses small ones.
-    (void)madvise(chunk, bytes, MADV_HUGEPAGE);
-#endif
-    return chunk;
+    return ::operator new(bytes, kChunkAlignment);
 }
 
-void FreeChunk(void* chunk, std::size_t bytes) noexcept {
-    if (bytes < kHugePage) {
-        ::operator delete(chunk);
-    } else {
-        ::operator delete (chunk, std::align_val_t{kHugePage});
-    }
+void FreeChunk(void* chunk, std::size_t /*bytes*/) noexcept {
+    ::operator delete(chunk, kChunkAlignment);
 }
 } // namespace chunk_pool

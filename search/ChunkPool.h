@@ -9,8 +9,8 @@
 #include <vector>
 
 namespace chunk_pool {
-// Raw storage for one chunk. Chunks of 2 MiB and more are 2 MiB-aligned and advised to the
-// kernel as huge-page candidates, so a large tree costs few page faults.
+// Raw storage for one chunk, aligned to a cache line. No huge-page advice: on a busy machine
+// the kernel's compaction for huge pages stalls the build far more than small pages cost.
 void* AllocateChunk(std::size_t bytes);
 void FreeChunk(void* chunk, std::size_t bytes) noexcept;
 } // namespace chunk_pool
