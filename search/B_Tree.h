@@ -102,6 +102,9 @@ class TCustTree : public TComponent {
     // The pair storage of a tree made with TSiblingPairs, for unchecked access by id.
     TPairStore& Pairs() { return *FPairs; }
     const TPairStore& Pairs() const { return *FPairs; }
+    // Nodes 0 .. count - 1 as one array when they lie in one run of whole-node storage,
+    // otherwise nullptr.
+    TNode* Contiguous(int32_t count) { return FNodes.Run(count); }
     // Number of AddNode calls that made a node, over the tree's life.
     uint64_t AddCount() const { return FAddCount; }
 

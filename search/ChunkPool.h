@@ -53,6 +53,13 @@ template <class T> class TChunkPool {
         return slot;
     }
 
+    // Elements 0 .. count - 1 as one array when they share the first chunk, otherwise nullptr.
+    T* Run(int32_t count) {
+        return !FChunks.empty() && static_cast<uint32_t>(count) < (uint32_t{1} << FShift)
+                   ? FChunks[0] + 1
+                   : nullptr;
+    }
+
     // Drops the last element; its chunk stays allocated for the next Grow.
     void Shrink() { --FSize; }
 

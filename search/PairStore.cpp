@@ -73,17 +73,6 @@ void TPairStore::SetValue(TNodeId id, int32_t value) {
     }
 }
 
-TData TPairStore::Record(TNodeId id) const {
-    if ((Bits(id) & kFullBit) != 0) {
-        return Full(id).Data;
-    }
-    TData record;
-    record.Value = Value(id);
-    record.Cost = Cost(id);
-    record.State = State(id);
-    return record;
-}
-
 TNode& TPairStore::Node(TNodeId id) {
     const uint32_t bits = Bits(id);
     if ((bits & kFullBit) != 0) {

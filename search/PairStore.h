@@ -74,7 +74,19 @@ class TPairStore {
             PairOf(id).Cost[Slot(id)] = cost;
         }
     }
-    TData Record(TNodeId id) const;
+    TData Record(TNodeId id) const {
+        const TPair& pair = PairOf(id);
+        const int slot = Slot(id);
+        const uint32_t bits = (pair.Meta >> (4 * slot)) & 15U;
+        if ((bits & kFullBit) != 0) {
+            return Full(id).Data;
+        }
+        TData record;
+        record.Value = (bits & kChildrenBit) != 0 ? 0 : pair.Word[slot];
+        record.Cost = pair.Cost[slot];
+        record.State = static_cast<int16_t>(bits & kStateMask);
+        return record;
+    }
 
     // The node as a full TNode (made now if need be); valid until the node is removed.
     TNode& Node(TNodeId id);

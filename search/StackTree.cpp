@@ -23,9 +23,8 @@ void Exchange(TData& a, TData& b) {
 
 TStackTree::TStackTree(TComponent* owner) : TDTree(owner, kHeapChunkShift) {}
 
-void TStackTree::Push(const TData& record, TNodeId id) {
-    TData entry;
-    Move(entry, record);
+void TStackTree::Push(TData record, TNodeId id) {
+    TData entry = record;
     entry.Ref = id;
     const TNodeId count = NodeCount();
     if (count == 0) {
@@ -34,33 +33,69 @@ void TStackTree::Push(const TData& record, TNodeId id) {
     const TNodeId parent = count == 0 ? kNoNode : (count - 1) / 2;
     const TNodeId added = AddNode(parent);
     ++FPushAdds;
-    Rise(At(added), entry);
+    Rise(added, entry);
 }
 
 void TStackTree::SiftUp(TNodeId id) {
-    TNode& node = Node(id);
     TData entry;
-    Move(entry, node.Data);
-    Rise(node, entry);
+    Move(entry, Node(id).Data);
+    Rise(id, entry);
 }
+
+namespace {
+// The heap walks for a heap of its own shape (node i's parent (i - 1) / 2, children 2i + 1 and
+// 2i + 2), over an accessor from node id to node: the exchanges made as moves, each record
+// that the moving entry passes moving one level and the entry written once where it stops.
+template <class TAt> TNode* RiseFrom(TAt at, TNodeId id, const TData& entry) {
+    TNode* hole = &at(id);
+    while (id > 0) {
+        id = (id - 1) / 2;
+        TNode& up = at(id);
+        if (!(entry.Cost >= up.Data.Cost)) {
+            break;
+        }
+        Move(hole->Data, up.Data);
+        hole = &up;
+    }
+    return hole;
+}
+template <class TAt> TNode* SinkFrom(TAt at, TNodeId count, const TData& entry) {
+    TNode* hole = &at(0);
+    for (TNodeId id = 0; 2 * id + 1 < count;) {
+        // The children's scan from a best of -1e20: the first child unless the second is at
+        // least max(first, -1e20).
+        TNodeId chosen = 2 * id + 1;
+        float best = -1e20F;
+        if (at(chosen).Data.Cost >= best) {
+            best = at(chosen).Data.Cost;
+        }
+        if (chosen + 1 < count && at(chosen + 1).Data.Cost >= best) {
+            ++chosen;
+        }
+        TNode& down = at(chosen);
+        if (!(entry.Cost <= down.Data.Cost)) {
+            break;
+        }
+        Move(hole->Data, down.Data);
+        hole = &down;
+        id = chosen;
+    }
+    return hole;
+}
+} // namespace
 
 // The exchanges of SiftUp, made as moves: each parent that the entry passes moves down one
 // level and the entry is written once where it stops.
-void TStackTree::Rise(TNode& start, const TData& entry) {
-    TNode* hole = &start;
-    const float cost = entry.Cost;
-    if (OwnShape()) { // the same walk with the parents computed
-        for (TNodeId id = ParentOf(*hole); id != kNoNode; id = id == 0 ? kNoNode : (id - 1) / 2) {
-            TNode& up = At(id);
-            if (!(cost >= up.Data.Cost)) {
-                break;
-            }
-            Move(hole->Data, up.Data);
-            hole = &up;
-        }
+void TStackTree::Rise(TNodeId id, const TData& entry) {
+    TNode* hole = &At(id);
+    if (OwnShape()) {
+        TNode* run = Contiguous(id + 1);
+        hole = run != nullptr ? RiseFrom([run](TNodeId i) -> TNode& { return run[i]; }, id, entry)
+                              : RiseFrom([this](TNodeId i) -> TNode& { return At(i); }, id, entry);
         Move(hole->Data, entry);
         return;
     }
+    const float cost = entry.Cost;
     for (TNodeId parent = ParentOf(*hole); parent != kNoNode; parent = ParentOf(*hole)) {
         TNode& up = At(parent);
         if (!(cost >= up.Data.Cost)) {
@@ -101,25 +136,12 @@ void TStackTree::SiftDown() {
     TData entry;
     Move(entry, hole->Data);
     const float cost = entry.Cost;
-    if (OwnShape()) { // the same walk with the children computed
+    if (OwnShape()) {
         const TNodeId count = NodeCount();
-        for (TNodeId id = 0; 2 * id + 1 < count;) {
-            TNodeId chosen = 2 * id + 1;
-            float best = -1e20F;
-            if (At(chosen).Data.Cost >= best) {
-                best = At(chosen).Data.Cost;
-            }
-            if (chosen + 1 < count && At(chosen + 1).Data.Cost >= best) {
-                ++chosen;
-            }
-            TNode& down = At(chosen);
-            if (!(cost <= down.Data.Cost)) {
-                break;
-            }
-            Move(hole->Data, down.Data);
-            hole = &down;
-            id = chosen;
-        }
+        TNode* run = Contiguous(count);
+        hole = run != nullptr
+                   ? SinkFrom([run](TNodeId i) -> TNode& { return run[i]; }, count, entry)
+                   : SinkFrom([this](TNodeId i) -> TNode& { return At(i); }, count, entry);
         Move(hole->Data, entry);
         return;
     }
