@@ -9,8 +9,9 @@
 #include <vector>
 
 namespace chunk_pool {
-// Raw storage for one chunk, aligned to a cache line. No huge-page advice: on a busy machine
-// the kernel's compaction for huge pages stalls the build far more than small pages cost.
+// Raw storage for one chunk, aligned to a cache line; large chunks come with their pages in
+// place. No huge-page advice: on a busy machine the kernel's compaction for huge pages stalls
+// the build far more than small pages cost.
 void* AllocateChunk(std::size_t bytes);
 void FreeChunk(void* chunk, std::size_t bytes) noexcept;
 } // namespace chunk_pool
