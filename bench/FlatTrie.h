@@ -82,6 +82,7 @@ class TFlatTrie {
     }
 
     int32_t NodeCount() const { return static_cast<int32_t>(FNodes.size()); }
+    std::size_t UsedBytes() const { return FNodes.size() * sizeof(TFlatNode); }
     std::size_t ReservedBytes() const { return FNodes.capacity() * sizeof(TFlatNode); }
 
   private:

@@ -27,8 +27,6 @@
 #include <cstdint>
 #include <memory>
 
-
-
 class TCustTree : public TComponent {
   public:
     explicit TCustTree(TComponent* owner) : TCustTree(owner, kDefaultChunkShift) {}
@@ -70,9 +68,7 @@ class TCustTree : public TComponent {
     TNodeId Parent(TNodeId id) const {
         return FPairs ? FPairs->Parent(Checked(id)) : Node(id).FParent;
     }
-    int32_t Depth(TNodeId id) const {
-        return FPairs ? FPairs->Depth(Checked(id)) : Node(id).FTag;
-    }
+    int32_t Depth(TNodeId id) const { return FPairs ? FPairs->Depth(Checked(id)) : Node(id).FTag; }
     bool HasChildren(TNodeId id) const { return LastChild(id) != kNoNode; }
     int32_t ChildCount(TNodeId id) const;
     // Child `index` in creation order (EListError when out of range).
@@ -97,7 +93,8 @@ class TCustTree : public TComponent {
         int PairChunkShift;
     };
     TCustTree(TComponent* owner, TSiblingPairs pairs)
-        : TComponent(owner), FNodes(1), FPairs(std::make_unique<TPairStore>(pairs.PairChunkShift)) {}
+        : TComponent(owner), FNodes(1), FPairs(std::make_unique<TPairStore>(pairs.PairChunkShift)) {
+    }
 
     // The pair storage of a tree made with TSiblingPairs, for unchecked access by id.
     TPairStore& Pairs() { return *FPairs; }

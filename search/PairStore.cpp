@@ -8,9 +8,9 @@ TNodeId TPairStore::Add(TNodeId parent) {
         throw std::length_error("too many nodes in one tree");
     }
     const bool starts = id == 0 || Slot(id) == 0;
-    const bool regular = starts ? parent == kNoNode || !HasChildren(parent)
-                                : PairOf(id).Parent == parent &&
-                                      (parent == kNoNode || LastChild(parent) == id - 1);
+    const bool regular =
+        starts ? parent == kNoNode || !HasChildren(parent)
+               : PairOf(id).Parent == parent && (parent == kNoNode || LastChild(parent) == id - 1);
     if (!regular) {
         throw std::logic_error("nodes of this tree are added in sibling pairs");
     }
@@ -22,8 +22,8 @@ TNodeId TPairStore::Add(TNodeId parent) {
         Node(parent); // its Value moves into a full record: the word now names children
     }
     if (starts) {
-        ::new (FPairs.Grow()) TPair{parent, static_cast<uint32_t>(depth) << kDepthShift, {0, 0},
-                                    {0.0F, 0.0F}};
+        ::new (FPairs.Grow())
+            TPair{parent, static_cast<uint32_t>(depth) << kDepthShift, {0, 0}, {0.0F, 0.0F}};
     }
     ++FSize;
     if (parent != kNoNode) {

@@ -12,9 +12,9 @@
 // first slot alone), so the first child and the next sibling are derived.
 #pragma once
 
-#include "search/Node.h"
 #include "search/ChunkPool.h"
 #include "search/Data.h"
+#include "search/Node.h"
 #include "search/NodeId.h"
 
 #include <cstdint>
@@ -56,11 +56,14 @@ class TPairStore {
     // The record's fields; a full node's come from its record.
     int16_t State(TNodeId id) const {
         const uint32_t bits = Bits(id);
-        return (bits & kFullBit) != 0 ? Full(id).Data.State : static_cast<int16_t>(bits & kStateMask);
+        return (bits & kFullBit) != 0 ? Full(id).Data.State
+                                      : static_cast<int16_t>(bits & kStateMask);
     }
     int32_t Value(TNodeId id) const {
         const uint32_t bits = Bits(id);
-        return (bits & kFullBit) != 0 ? Full(id).Data.Value : (bits & kChildrenBit) != 0 ? 0 : Word(id);
+        return (bits & kFullBit) != 0       ? Full(id).Data.Value
+               : (bits & kChildrenBit) != 0 ? 0
+                                            : Word(id);
     }
     float Cost(TNodeId id) const {
         return (Bits(id) & kFullBit) != 0 ? Full(id).Data.Cost : PairOf(id).Cost[Slot(id)];

@@ -30,7 +30,7 @@ void BuildMapIndexes(TDerevo* const* tries, const TRaster* rasters, std::size_t 
             threads.emplace_back(work);
         }
         work(); // this thread builds too
-    } // joins
+    }           // joins
     for (const std::exception_ptr& failure : failures) {
         if (failure) {
             std::rethrow_exception(failure);

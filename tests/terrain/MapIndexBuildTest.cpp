@@ -1,10 +1,10 @@
 // Building the four map indexes at once gives the tries that one-by-one builds give.
+#include "terrain/MapIndexBuild.h"
 #include "TerrainFixtures.h"
 #include "platform/core/Component.h"
 #include "search/B_DerVectA.h"
 #include "terrain/Home.h"
 #include "terrain/MapIndex.h"
-#include "terrain/MapIndexBuild.h"
 #include "terrain/MapPictures.h"
 
 #include <gtest/gtest.h>
