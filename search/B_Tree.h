@@ -41,7 +41,10 @@ class TCustTree : public TComponent {
 
     // Creates a node as the last child of `parent`, appends it to the registration order and
     // fires OnNewNode. The first node of an empty tree is a root whatever parent is given.
-    // `parent` is kNoNode or a registered node (EListError otherwise).
+    // `parent` is kNoNode or a registered node (EListError otherwise). A tree of sibling pairs
+    // refuses a node that neither starts a pair under a parent without children nor ends the
+    // pair of the node before it (std::logic_error, nothing added). A plain handler (see
+    // TNodeEvent) is not called: the node has the record it would give.
     TNodeId AddNode(TNodeId parent);
     // Unregisters the newest node, fires OnDeleteNode and OnFree with it, then destroys it,
     // which takes it out of its parent's children (in time proportional to its number of
