@@ -19,6 +19,12 @@ TNodeId TCustTree::OwnerFor(TNodeId parent) const {
     return NodeCount() > 0 && parent != kNoNode ? Checked(parent) : kNoNode;
 }
 
+TNodeId TCustTree::AddPlainPair(TNodeId parent) {
+    const TNodeId first = FPairs->AddPair(OwnerFor(parent));
+    FAddCount += 2;
+    return first;
+}
+
 TNodeId TCustTree::AddNode(TNodeId parent) {
     const TNodeId owner = OwnerFor(parent);
     if (FPairs) {

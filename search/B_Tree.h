@@ -105,6 +105,9 @@ class TCustTree : public TComponent {
     // Nodes 0 .. count - 1 as one array when they lie in one run of whole-node storage,
     // otherwise nullptr.
     TNode* Contiguous(int32_t count) { return FNodes.Run(count); }
+    // AddNode(parent) twice, for a tree of sibling pairs whose OnNewNode is plain: both nodes
+    // made in one step. Returns the first.
+    TNodeId AddPlainPair(TNodeId parent);
     // Number of AddNode calls that made a node, over the tree's life.
     uint64_t AddCount() const { return FAddCount; }
 

@@ -53,8 +53,12 @@ bool TDerevo::Insert(const TArrayBOL& bits, int32_t value) {
     for (const bool bit : bits) {
         if (pairs.State(id) == 0) {
             pairs.SetState(id, 2);
-            AddNode(id);
-            AddNode(id);
+            if (OnNewNode.Plain()) {
+                AddPlainPair(id);
+            } else {
+                AddNode(id);
+                AddNode(id);
+            }
         }
         id = bit ? pairs.LastChild(id) : pairs.FirstChild(id);
     }

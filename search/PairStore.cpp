@@ -33,6 +33,26 @@ TNodeId TPairStore::Add(TNodeId parent) {
     return id;
 }
 
+TNodeId TPairStore::AddPair(TNodeId parent) {
+    const TNodeId first = FSize;
+    const bool oneStep = first > 0 && Slot(first) == 0 && first < INT32_MAX - 1 &&
+                         parent != kNoNode && !HasChildren(parent) && Depth(parent) < kMaxDepth;
+    if (!oneStep) {
+        Add(parent);
+        Add(parent);
+        return first;
+    }
+    if ((Bits(parent) & kFullBit) == 0 && Word(parent) != 0) {
+        Node(parent); // its Value moves into a full record: the word now names children
+    }
+    ::new (FPairs.Grow()) TPair{
+        parent, static_cast<uint32_t>(Depth(parent) + 1) << kDepthShift, {0, 0}, {0.0F, 0.0F}};
+    FSize += 2;
+    SetBits(parent, Bits(parent) | kChildrenBit);
+    Word(parent) = first + 1;
+    return first;
+}
+
 void TPairStore::Unlink() {
     const TNodeId id = FSize;
     const TNodeId parent = Parent(id);

@@ -32,6 +32,8 @@ class TPairStore {
     // sibling pairs: a node that starts a pair needs a parent without children, a node that
     // ends one the parent of the node before it (std::logic_error otherwise, nothing added).
     TNodeId Add(TNodeId parent);
+    // Add(parent) twice, made as one step where it starts a pair; returns the first node.
+    TNodeId AddPair(TNodeId parent);
     // Takes the last node out of the count; its links stay until Unlink(). Size() > 0.
     void Unregister() { --FSize; }
     // Removes the node just unregistered from its parent's children and drops its storage.
