@@ -47,14 +47,29 @@ int32_t RouteAt(const TSimulation& sim, int32_t column) {
     return sim.Path().at(static_cast<std::size_t>(column)).Y;
 }
 
+// A craft at the route's start, launched, over the maps of the fixture.
+struct TFlight {
+    TFlight() : Sim(Route()), Craft(0, RouteAt(Sim, 0) - 25, 50), Side(Crossings::Sites) {
+        Sim.Launch(Craft);
+    }
+    static TSimulation Route() {
+        TSimulation sim;
+        sim.FindPath(Width, Height);
+        return sim;
+    }
+
+    TSimulation Sim;
+    TCraftPosition Craft;
+    TMapSide Side;
+};
+
 } // namespace
 
 TEST_F(Crossings, TerrainModeBringsTheProbeBackOnTheRouteAfterEveryTickOverAMap) {
-    TSimulation sim;
-    sim.FindPath(Width, Height);
-    TCraftPosition craft(0, RouteAt(sim, 0) - 25, 50);
-    sim.Launch(craft);
-    TMapSide side(Sites);
+    TFlight flight;
+    TSimulation& sim = flight.Sim;
+    TCraftPosition& craft = flight.Craft;
+    TMapSide& side = flight.Side;
     long long exact = 0;
     for (int crossing = 0; crossing < CrossingCount; ++crossing) {
         int overMaps = 0;
@@ -76,11 +91,10 @@ TEST_F(Crossings, TerrainModeBringsTheProbeBackOnTheRouteAfterEveryTickOverAMap)
 }
 
 TEST_F(Crossings, InertialModeOffsetOnlyGrowsWhileGustsBlow) {
-    TSimulation sim;
-    sim.FindPath(Width, Height);
-    TCraftPosition craft(0, RouteAt(sim, 0) - 25, 50);
-    sim.Launch(craft);
-    TMapSide side(Sites);
+    TFlight flight;
+    TSimulation& sim = flight.Sim;
+    TCraftPosition& craft = flight.Craft;
+    TMapSide& side = flight.Side;
     for (int crossing = 0; crossing < CrossingCount; ++crossing) {
         int offset = 0; // below the route, in pixels
         for (int column = 1; column < Width; ++column) {
