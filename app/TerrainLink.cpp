@@ -4,6 +4,7 @@
 #include "platform/core/TextFile.h"
 #include "search/B_DerVectA.h"
 #include "terrain/MapIndex.h"
+#include "terrain/MapIndexBuild.h"
 #include "terrain/PositionFix.h"
 #include "terrain/RasterDump.h"
 
@@ -30,8 +31,8 @@ void TEnvironment::ConvertToVectors() {
         auto* trie = new TDerevo(&FComponents);
         MapIndex[m] = trie;
         trie->OnCost = AbsAndLeveL;
-        BuildMapIndex(*trie, Matrix[m], *FSpiral);
     }
+    BuildMapIndexes(MapIndex.data(), Matrix.data(), MapIndex.size(), *FSpiral);
     file.Close();
 }
 

@@ -11,15 +11,34 @@ TNodeId TCustTree::Checked(TNodeId id) const {
     return id;
 }
 
-TNodeId TCustTree::AddNode(TNodeId parent) {
+TNodeId TCustTree::OwnerFor(TNodeId parent) const {
     if (FDeleting) {
         throw std::logic_error("AddNode while a node is being deleted");
     }
     // The first node is a root whatever parent is given.
-    const TNodeId owner = NodeCount() > 0 && parent != kNoNode ? Checked(parent) : kNoNode;
+    return NodeCount() > 0 && parent != kNoNode ? Checked(parent) : kNoNode;
+}
+
+TNodeId TCustTree::AddPlainPair(TNodeId parent) {
+    const TNodeId first = FPairs->AddPair(OwnerFor(parent));
+    FAddCount += 2;
+    return first;
+}
+
+TNodeId TCustTree::AddNode(TNodeId parent) {
+    const TNodeId owner = OwnerFor(parent);
+    if (FPairs) {
+        const TNodeId id = FPairs->Add(owner);
+        ++FAddCount;
+        if (!OnNewNode.Plain()) { // a plain handler would give the fresh record it has
+            OnNewNode(FPairs->Node(id));
+        }
+        return id;
+    }
     const int32_t tag = owner == kNoNode ? 0 : At(owner).FTag + 1;
     const TNodeId id = NodeCount();
     ::new (FNodes.Grow()) TNode(owner, tag);
+    ++FAddCount;
     if (owner != kNoNode) {
         TNode& up = At(owner);
         TNode& node = At(id);
@@ -32,7 +51,9 @@ TNodeId TCustTree::AddNode(TNodeId parent) {
         }
         up.FLastChild = id;
     }
-    OnNewNode(At(id));
+    if (!OnNewNode.Plain()) { // the node was made with a fresh record
+        OnNewNode(At(id));
+    }
     return id;
 }
 
@@ -41,20 +62,32 @@ void TCustTree::DeleteLast() {
         return;
     }
     const TNodeId id = NodeCount() - 1;
-    FNodes.Shrink();
+    // Plain handlers would clear a record that goes with its node: nothing to fire.
+    const bool fire = !OnDeleteNode.Plain() || !OnFree.Plain();
+    TNode* node = !fire ? nullptr : FPairs ? &FPairs->Node(id) : &At(id);
+    if (FPairs) {
+        FPairs->Unregister();
+    } else {
+        FNodes.Shrink();
+    }
     // The node is destroyed after its events even when a handler throws.
     struct TDestroy {
         TCustTree& Tree;
         TNodeId Id;
         ~TDestroy() {
             Tree.FDeleting = false;
-            Tree.Unlink(Id);
+            if (Tree.FPairs) {
+                Tree.FPairs->Unlink();
+            } else {
+                Tree.Unlink(Id);
+            }
         }
     } destroy{*this, id};
-    FDeleting = true;
-    TNode& node = At(id);
-    OnDeleteNode(node);
-    OnFree(node);
+    if (fire) {
+        FDeleting = true;
+        OnDeleteNode(*node);
+        OnFree(*node);
+    }
 }
 
 void TCustTree::Unlink(TNodeId id) {
@@ -85,6 +118,9 @@ void TCustTree::DeleteAll() {
 }
 
 int32_t TCustTree::ChildCount(TNodeId id) const {
+    if (FPairs) {
+        return FPairs->ChildCount(Checked(id));
+    }
     const TNode& node = Node(id);
     int32_t count = 0;
     for (TNodeId c = FirstChildOf(node); c != kNoNode; c = NextChildOf(node, c)) {
@@ -94,6 +130,12 @@ int32_t TCustTree::ChildCount(TNodeId id) const {
 }
 
 TNodeId TCustTree::Child(TNodeId id, int32_t index) const {
+    if (FPairs) {
+        if (index < 0 || index >= FPairs->ChildCount(Checked(id))) {
+            RaiseListIndexError(index);
+        }
+        return FPairs->FirstChild(id) + index;
+    }
     const TNode& node = Node(id);
     int32_t i = 0;
     for (TNodeId c = FirstChildOf(node); c != kNoNode; c = NextChildOf(node, c), ++i) {

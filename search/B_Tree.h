@@ -1,47 +1,31 @@
 // Node tree (unit B_Tree): lean nodes carrying a data record, kept by the tree that creates,
 // registers and destroys them, with events for registration and removal.
 //
-// Nodes are not components of their own. A tree keeps its nodes in registration order in
-// one chunked pool (FNodes) and names them by TNodeId, their index there; the links stand
-// for component ownership: a node's parent is its owner, its children are the nodes created
-// with it as parent, in creation order, and its depth is its Tag. A node's address never
-// changes while its tree lives, so `TNode&` and `TNode*` obtained from the tree stay valid
-// until the node is deleted. Deleted nodes leave their storage to the next nodes, so a tree
-// that shrinks and grows again (a heap) allocates nothing. Destroying a tree releases its
-// nodes and their records at once, without events.
+// Nodes are not components of their own. A tree keeps its nodes in registration order and
+// names them by TNodeId, their index there; the links stand for component ownership: a node's
+// parent is its owner, its children are the nodes created with it as parent, in creation
+// order, and its depth is its Tag. A node's address never changes while its tree lives, so
+// `TNode&` and `TNode*` obtained from the tree stay valid until the node is deleted. Deleted
+// nodes leave their storage to the next nodes, so a tree that shrinks and grows again (a heap)
+// allocates nothing. Destroying a tree releases its nodes and their records at once, without
+// events.
+//
+// A tree keeps its nodes in one of two ways, chosen by the derived class: whole 32-byte nodes
+// in a chunked pool (any shape), or sibling pairs (TPairStore: 12 bytes a node, for a tree
+// whose nodes come two by two under a parent without children, as a trie's do); there a
+// node handed out as `TNode&` is made in full when first asked for.
 #pragma once
 
 #include "platform/core/Component.h"
 #include "search/ChunkPool.h"
 #include "search/Data.h"
+#include "search/Node.h"
+#include "search/NodeEvent.h"
 #include "search/NodeId.h"
+#include "search/PairStore.h"
 
 #include <cstdint>
-#include <functional>
-
-class TNode {
-  public:
-    TData Data;
-
-    // Depth: 0 for a root, otherwise the parent's depth + 1.
-    int32_t Tag() const { return FTag; }
-
-  private:
-    friend class TCustTree;
-    TNode(TNodeId parent, int32_t tag) : FParent(parent), FTag(tag) {}
-
-    TNodeId FParent;
-    TNodeId FLastChild = kNoNode;
-    // Siblings form a ring: each child names the next younger one, the last child the first.
-    TNodeId FNextSibling = kNoNode;
-    int32_t FTag;
-};
-
-static_assert(sizeof(TNode) == 32, "a node with its data record is meant to fit 32 bytes");
-
-// Event taking a node; fired without a test for assignment (an empty one throws
-// std::bad_function_call).
-using TNodeEvent = std::function<void(TNode& node)>;
+#include <memory>
 
 class TCustTree : public TComponent {
   public:
@@ -57,7 +41,10 @@ class TCustTree : public TComponent {
 
     // Creates a node as the last child of `parent`, appends it to the registration order and
     // fires OnNewNode. The first node of an empty tree is a root whatever parent is given.
-    // `parent` is kNoNode or a registered node (EListError otherwise).
+    // `parent` is kNoNode or a registered node (EListError otherwise). A tree of sibling pairs
+    // refuses a node that neither starts a pair under a parent without children nor ends the
+    // pair of the node before it (std::logic_error, nothing added). A plain handler (see
+    // TNodeEvent) is not called: the node has the record it would give.
     TNodeId AddNode(TNodeId parent);
     // Unregisters the newest node, fires OnDeleteNode and OnFree with it, then destroys it,
     // which takes it out of its parent's children (in time proportional to its number of
@@ -68,30 +55,64 @@ class TCustTree : public TComponent {
     void DeleteAll();
 
     TNodeId Root() const { return NodeCount() > 0 ? 0 : kNoNode; }
-    int32_t NodeCount() const { return FNodes.Size(); }
+    int32_t NodeCount() const { return FPairs ? FPairs->Size() : FNodes.Size(); }
 
     // A registered node (EListError otherwise).
-    TNode& Node(TNodeId id) { return FNodes[Checked(id)]; }
-    const TNode& Node(TNodeId id) const { return FNodes[Checked(id)]; }
+    TNode& Node(TNodeId id) { return FPairs ? FPairs->Node(Checked(id)) : FNodes[Checked(id)]; }
+    const TNode& Node(TNodeId id) const {
+        return FPairs ? FPairs->Node(Checked(id)) : FNodes[Checked(id)];
+    }
+    // A copy of a registered node's record (EListError otherwise).
+    TData Record(TNodeId id) const {
+        return FPairs ? FPairs->Record(Checked(id)) : FNodes[Checked(id)].Data;
+    }
 
     // Node operations, each given a registered node (EListError otherwise).
-    TNodeId Parent(TNodeId id) const { return Node(id).FParent; }
-    int32_t Depth(TNodeId id) const { return Node(id).FTag; }
-    bool HasChildren(TNodeId id) const { return Node(id).FLastChild != kNoNode; }
+    TNodeId Parent(TNodeId id) const {
+        return FPairs ? FPairs->Parent(Checked(id)) : Node(id).FParent;
+    }
+    int32_t Depth(TNodeId id) const { return FPairs ? FPairs->Depth(Checked(id)) : Node(id).FTag; }
+    bool HasChildren(TNodeId id) const { return LastChild(id) != kNoNode; }
     int32_t ChildCount(TNodeId id) const;
     // Child `index` in creation order (EListError when out of range).
     TNodeId Child(TNodeId id, int32_t index) const;
-    TNodeId FirstChild(TNodeId id) const { return FirstChildOf(Node(id)); }
-    TNodeId LastChild(TNodeId id) const { return Node(id).FLastChild; }
+    TNodeId FirstChild(TNodeId id) const {
+        return FPairs ? FPairs->FirstChild(Checked(id)) : FirstChildOf(Node(id));
+    }
+    TNodeId LastChild(TNodeId id) const {
+        return FPairs ? FPairs->LastChild(Checked(id)) : Node(id).FLastChild;
+    }
 
     // Bytes held by the node storage, for measurements.
-    std::size_t ReservedBytes() const { return FNodes.ReservedBytes(); }
+    std::size_t ReservedBytes() const {
+        return FPairs ? FPairs->ReservedBytes() : FNodes.ReservedBytes();
+    }
 
   protected:
-    // Nodes are stored in chunks of 2^chunkShift; large trees want large chunks.
+    // Whole nodes stored in chunks of 2^chunkShift; large trees want large chunks.
     TCustTree(TComponent* owner, int chunkShift) : TComponent(owner), FNodes(chunkShift) {}
+    // Sibling pairs stored in chunks of 2^pairChunkShift pairs.
+    struct TSiblingPairs {
+        int PairChunkShift;
+    };
+    TCustTree(TComponent* owner, TSiblingPairs pairs)
+        : TComponent(owner), FNodes(1), FPairs(std::make_unique<TPairStore>(pairs.PairChunkShift)) {
+    }
 
-    // Unchecked access for ids taken from the tree's own links.
+    // The pair storage of a tree made with TSiblingPairs, for unchecked access by id.
+    TPairStore& Pairs() { return *FPairs; }
+    const TPairStore& Pairs() const { return *FPairs; }
+    // Nodes 0 .. count - 1 as one array when they lie in one run of whole-node storage,
+    // otherwise nullptr.
+    TNode* Contiguous(int32_t count) { return FNodes.Run(count); }
+    // AddNode(parent) twice, for a tree of sibling pairs whose OnNewNode is plain: both nodes
+    // made in one step. Returns the first.
+    TNodeId AddPlainPair(TNodeId parent);
+    // Number of AddNode calls that made a node, over the tree's life.
+    uint64_t AddCount() const { return FAddCount; }
+
+    // Unchecked access to whole nodes (trees made with a chunk shift), for ids taken from the
+    // tree's own links.
     TNode& At(TNodeId id) { return FNodes[id]; }
     const TNode& At(TNodeId id) const { return FNodes[id]; }
     TNodeId ParentOf(const TNode& node) const { return node.FParent; }
@@ -111,6 +132,11 @@ class TCustTree : public TComponent {
     // Takes a just unregistered node out of its parent's children.
     void Unlink(TNodeId id);
 
+    // The parent AddNode attaches to: none for the first node.
+    TNodeId OwnerFor(TNodeId parent) const;
+
     TChunkPool<TNode> FNodes;
+    std::unique_ptr<TPairStore> FPairs; // set for a tree of sibling pairs, FNodes unused then
+    uint64_t FAddCount = 0;
     bool FDeleting = false;
 };

@@ -9,8 +9,9 @@
 #include <vector>
 
 namespace chunk_pool {
-// Raw storage for one chunk. Chunks of 2 MiB and more are 2 MiB-aligned and advised to the
-// kernel as huge-page candidates, so a large tree costs few page faults.
+// Raw storage for one chunk, aligned to a cache line; large chunks come with their pages in
+// place. No huge-page advice: on a busy machine the kernel's compaction for huge pages stalls
+// the build far more than small pages cost.
 void* AllocateChunk(std::size_t bytes);
 void FreeChunk(void* chunk, std::size_t bytes) noexcept;
 } // namespace chunk_pool
@@ -51,6 +52,13 @@ template <class T> class TChunkPool {
         T* slot = Slot(FSize);
         ++FSize;
         return slot;
+    }
+
+    // Elements 0 .. count - 1 as one array when they share the first chunk, otherwise nullptr.
+    T* Run(int32_t count) {
+        return !FChunks.empty() && static_cast<uint32_t>(count) < (uint32_t{1} << FShift)
+                   ? FChunks[0] + 1
+                   : nullptr;
     }
 
     // Drops the last element; its chunk stays allocated for the next Grow.

@@ -1,7 +1,15 @@
 #include "search/DTree.h"
 
 TDTree::TDTree(TComponent* owner, int chunkShift) : TCustTree(owner, chunkShift) {
-    OnNewNode = [this](TNode& node) { CreateData(node); };
-    OnDeleteNode = [this](TNode& node) { FreeData(node); };
-    OnFree = [this](TNode& node) { NodeFreed(node); };
+    AssignEvents();
+}
+
+TDTree::TDTree(TComponent* owner, TSiblingPairs pairs) : TCustTree(owner, pairs) {
+    AssignEvents();
+}
+
+void TDTree::AssignEvents() {
+    OnNewNode.AssignPlain(TCreateData{this});
+    OnDeleteNode.AssignPlain(TFreeData{this});
+    OnFree.AssignPlain(TNodeFreed{this});
 }

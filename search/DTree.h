@@ -18,8 +18,25 @@ class TDTree : public TCustTree {
 
   protected:
     TDTree(TComponent* owner, int chunkShift);
+    TDTree(TComponent* owner, TSiblingPairs pairs);
 
   private:
+    // The event handlers the constructor assigns, as plain ones: the storage gives every new
+    // node a fresh record, and a removed node's record goes with it.
+    struct TCreateData {
+        TDTree* Tree;
+        void operator()(TNode& node) const { Tree->CreateData(node); }
+    };
+    struct TFreeData {
+        TDTree* Tree;
+        void operator()(TNode& node) const { Tree->FreeData(node); }
+    };
+    struct TNodeFreed {
+        TDTree* Tree;
+        void operator()(TNode& node) const { Tree->NodeFreed(node); }
+    };
+    void AssignEvents();
+
     static constexpr int kDefaultShift = 10;
     static constexpr TData kFreshData{};
 };

@@ -1,13 +1,15 @@
 #include "search/Derevo.h"
 
+#include "platform/core/Errors.h"
 #include "platform/core/Message.h"
 
 #include <limits>
 #include <stdexcept>
 
 namespace {
-// Trie nodes come by the hundred thousand: 2 MiB chunks of 65,536 nodes.
-constexpr int kTrieChunkShift = 16;
+// Trie nodes come by the hundred thousand: chunks of 8,192 pairs (192 KiB), small enough
+// that the last, partly filled chunk of a trie costs little.
+constexpr int kTriePairChunkShift = 13;
 
 int32_t LengthOf(const TArrayBOL& bits) {
     if (bits.size() > static_cast<std::size_t>(std::numeric_limits<int32_t>::max())) {
@@ -17,7 +19,7 @@ int32_t LengthOf(const TArrayBOL& bits) {
 }
 } // namespace
 
-TDerevo::TDerevo(TComponent* owner) : TDTree(owner, kTrieChunkShift) {
+TDerevo::TDerevo(TComponent* owner) : TDTree(owner, TSiblingPairs{kTriePairChunkShift}) {
     AddNode(kNoNode);
     if (owner != nullptr) {
         FHeap = new TStackTree(owner); // owned and destroyed by owner
@@ -46,38 +48,54 @@ bool TDerevo::AddVector(const TArrayBOL& bits, int32_t value) {
 }
 
 bool TDerevo::Insert(const TArrayBOL& bits, int32_t value) {
+    TPairStore& pairs = Pairs();
     TNodeId id = Root();
     for (const bool bit : bits) {
-        if (At(id).Data.State == 0) {
-            At(id).Data.State = 2;
-            AddNode(id);
-            AddNode(id);
+        if (pairs.State(id) == 0) {
+            pairs.SetState(id, 2);
+            if (OnNewNode.Plain()) {
+                AddPlainPair(id);
+            } else {
+                AddNode(id);
+                AddNode(id);
+            }
         }
-        const TNode& node = At(id);
-        id = bit ? LastChildOf(node) : FirstChildOf(node);
+        id = bit ? pairs.LastChild(id) : pairs.FirstChild(id);
     }
-    TData& data = At(id).Data;
-    if (data.State == 1) {
+    if (pairs.State(id) == 1) {
         return false;
     }
-    data.Value = value;
-    data.State = 1;
+    pairs.SetValue(id, value);
+    pairs.SetState(id, 1);
     return true;
 }
 
 void TDerevo::ScoreBranch(TNodeId child, bool queryBit) {
     const TNodeId parent = Parent(child);
-    const bool match = (child == LastChild(parent)) == queryBit;
-    const float parentCost = At(parent).Data.Cost;
+    if (parent == kNoNode) {
+        RaiseListIndexError(parent); // a root is no branch
+    }
+    Score(child, parent, queryBit);
+}
+
+void TDerevo::Score(TNodeId child, TNodeId parent, bool queryBit) {
+    TPairStore& pairs = Pairs();
+    const bool match = (child == pairs.LastChild(parent)) == queryBit;
+    const float parentCost = pairs.Cost(parent);
     const long double sum =
-        static_cast<long double>(OnCost(match, At(child).Tag(), parentCost)) + parentCost;
-    At(child).Data.Cost = static_cast<float>(sum);
+        static_cast<long double>(OnCost(match, pairs.Depth(child), parentCost)) + parentCost;
+    pairs.SetCost(child, static_cast<float>(sum));
 }
 
 const TNode* TDerevo::Search(const TArrayBOL& query) {
+    const TNodeId id = SearchNode(query);
+    return id == kNoNode ? nullptr : &Node(id);
+}
+
+TNodeId TDerevo::SearchNode(const TArrayBOL& query) {
     const int32_t length = LengthOf(query);
     if (length > 0 && FVectorCount > 0 && length < FVectorLength) {
-        return nullptr; // its last branches would want bits past the query's end
+        return kNoNode; // its last branches would want bits past the query's end
     }
     TNodeId id = kNoNode;
     try {
@@ -87,15 +105,16 @@ const TNode* TDerevo::Search(const TArrayBOL& query) {
         throw;
     }
     FHeap->Reset();
-    return id == kNoNode ? nullptr : &At(id);
+    return id;
 }
 
 TNodeId TDerevo::Walk(const TArrayBOL& query, int32_t length) {
+    TPairStore& pairs = Pairs();
     TNodeId id = Root();
-    At(id).Data.Cost = 0.0F;
-    FHeap->Push(*this, id);
+    pairs.SetCost(id, 0.0F);
+    FHeap->Push(pairs.Record(id), id);
     int32_t budget = std::numeric_limits<int32_t>::max();
-    while (At(id).Tag() != length) {
+    while (pairs.Depth(id) != length) {
         id = FHeap->Pop();
         if (id == kNoNode) {
             return kNoNode; // the heap ran dry and said so
@@ -103,12 +122,11 @@ TNodeId TDerevo::Walk(const TArrayBOL& query, int32_t length) {
         // Only branches have children, and a branch lies above the stored length, which is
         // at most the query's: the bit read is inside the query. (at() still guards against
         // a trie whose public nodes were altered by hand.)
-        const TNode& node = At(id);
-        for (TNodeId c = FirstChildOf(node); c != kNoNode; c = NextChildOf(node, c)) {
-            const int16_t state = At(c).Data.State;
+        for (TNodeId c = pairs.FirstChild(id); c != kNoNode; c = pairs.NextChild(id, c)) {
+            const int16_t state = pairs.State(c);
             if (state == 1 || state == 2) {
-                ScoreBranch(c, query.at(static_cast<std::size_t>(node.Tag())));
-                FHeap->Push(*this, c);
+                Score(c, id, query.at(static_cast<std::size_t>(pairs.Depth(id))));
+                FHeap->Push(pairs.Record(c), c);
             }
         }
         if (--budget == 0) {

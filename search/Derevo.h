@@ -50,6 +50,9 @@ class TDerevo : public TDTree {
     //  - non-empty query shorter than the stored vectors: nullptr, no search.
     // The heap is empty afterwards; the costs of scored nodes are overwritten.
     const TNode* Search(const TArrayBOL& query);
+    // Search giving the node's id (kNoNode for nullptr), for callers that read its record
+    // through the trie.
+    TNodeId SearchNode(const TArrayBOL& query);
 
     // Sets the cost of `child` from its parent's cost and the query bit for it.
     void ScoreBranch(TNodeId child, bool queryBit);
@@ -64,6 +67,8 @@ class TDerevo : public TDTree {
     bool Insert(const TArrayBOL& bits, int32_t value);
     // The best-first loop of Search; leaves entries in the heap.
     TNodeId Walk(const TArrayBOL& query, int32_t length);
+    // ScoreBranch for a child whose parent is known.
+    void Score(TNodeId child, TNodeId parent, bool queryBit);
 
     int32_t FVectorCount = 0;
     int32_t FVectorLength = 0;

@@ -16,7 +16,9 @@ class TStackTree : public TDTree {
     explicit TStackTree(TComponent* owner);
 
     // Adds an entry for node `id` of `tree`: a copy of its Data with Ref := id.
-    void Push(const TCustTree& tree, TNodeId id);
+    void Push(const TCustTree& tree, TNodeId id) { Push(tree.Record(id), id); }
+    // The same with the node's record given: an entry that copies `record`, with Ref := id.
+    void Push(TData record, TNodeId id);
     // Removes the entry of greatest cost and returns its Ref. On an empty heap shows
     // "stack is empty" and returns kNoNode.
     TNodeId Pop();
@@ -31,5 +33,13 @@ class TStackTree : public TDTree {
     uint64_t PopCount() const { return FPopCount; }
 
   private:
+    // True while every node came from Push (nothing was added by hand since the heap was last
+    // empty): then node i's parent is (i - 1) / 2 and its children 2i + 1 and 2i + 2.
+    bool OwnShape() const { return FPushAdds == AddCount(); }
+    // Moves `entry` up from node `id` (whose record it replaces) while it is at least its
+    // parent.
+    void Rise(TNodeId id, const TData& entry);
+
     uint64_t FPopCount = 0;
+    uint64_t FPushAdds = 0; // AddCount() as Push left it
 };

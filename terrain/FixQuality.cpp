@@ -14,8 +14,8 @@ namespace {
 // The local position that the search of the query gives; the query's own position when the
 // search yields no leaf (it never does for a stored sample).
 TPoint Referenced(TDerevo& trie, const TArrayBOL& query, TPoint probe) {
-    const auto* leaf = trie.Search(query);
-    return leaf == nullptr ? probe : DecodePosition(leaf->Data.Value);
+    const TNodeId leaf = trie.SearchNode(query);
+    return leaf == kNoNode ? probe : DecodePosition(trie.Record(leaf).Value);
 }
 
 double DistanceBetween(TPoint a, TPoint b) {

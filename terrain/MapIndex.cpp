@@ -32,9 +32,9 @@ std::optional<int32_t> FixCode(TDerevo& trie, const TRaster& raster, const TPoin
     }
     TArrayBOL query;
     TSampler(pattern).Fill(raster, local.X, local.Y, query);
-    const auto* leaf = trie.Search(query);
-    if (leaf == nullptr) {
+    const TNodeId leaf = trie.SearchNode(query);
+    if (leaf == kNoNode) {
         return std::nullopt;
     }
-    return leaf->Data.Value;
+    return trie.Record(leaf).Value;
 }

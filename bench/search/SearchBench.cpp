@@ -51,37 +51,65 @@ BENCHMARK(BM_Build<TOwnedTrie>)->Name("BM_BuildTrie")->Unit(benchmark::kMillisec
 BENCHMARK(BM_Build<TFlatTrie>)->Name("BM_BuildFlatBaseline")->Unit(benchmark::kMillisecond);
 
 // Searches stored samples in turn; argument: bits flipped in each query (0: the stored
-// vector itself, as a terrain fix over the map normally searches).
-void BM_Search(benchmark::State& state) {
+// vector itself, as a terrain fix over the map normally searches). The trie is searched the
+// way the terrain fix searches it (by node id, reading the leaf's record); the flat array trie
+// runs the same walk over the same queries as the yardstick.
+std::vector<TArrayBOL> Queries(int64_t flips) {
     const auto& samples = Samples();
-    TDerevo trie(nullptr);
-    trie.OnCost = MatchScore;
-    for (int i = 0; i < kSamplesPerMap; ++i) {
-        trie.AddVector(samples[static_cast<std::size_t>(i)], i);
-    }
     std::vector<TArrayBOL> queries;
     std::mt19937 random(5);
     for (int i = 0; i < 1024; ++i) {
         TArrayBOL query = samples[random() % samples.size()];
-        for (int64_t f = 0; f < state.range(0); ++f) {
+        for (int64_t f = 0; f < flips; ++f) {
             query[random() % query.size()].flip();
         }
         queries.push_back(std::move(query));
     }
-    const uint64_t popsBefore = trie.Heap().PopCount();
+    return queries;
+}
+
+template <class TTrie> void BM_Search(benchmark::State& state) {
+    const auto& samples = Samples();
+    TTrie trie;
+    trie.OnCost = MatchScore;
+    for (int i = 0; i < kSamplesPerMap; ++i) {
+        trie.AddVector(samples[static_cast<std::size_t>(i)], i);
+    }
+    const std::vector<TArrayBOL> queries = Queries(state.range(0));
+    uint64_t pops = 0;
     const uint64_t allocationsBefore = AllocationCount();
     std::size_t next = 0;
     for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
-        benchmark::DoNotOptimize(trie.Search(queries[next]));
+        benchmark::DoNotOptimize(trie.Find(queries[next], pops));
         next = (next + 1) % queries.size();
     }
     const auto searches = static_cast<double>(state.iterations());
-    state.counters["pops_per_search"] =
-        static_cast<double>(trie.Heap().PopCount() - popsBefore) / searches;
+    state.counters["pops_per_search"] = static_cast<double>(pops) / searches;
     state.counters["allocs_per_search"] =
         static_cast<double>(AllocationCount() - allocationsBefore) / searches;
 }
-BENCHMARK(BM_Search)->Arg(0)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+struct TSearchedTrie : TOwnedTrie {
+    int32_t Find(const TArrayBOL& query, uint64_t& pops) {
+        const uint64_t before = Heap().PopCount();
+        const TNodeId leaf = SearchNode(query);
+        pops += Heap().PopCount() - before;
+        return leaf == kNoNode ? -1 : Record(leaf).Value;
+    }
+};
+struct TSearchedFlatTrie : TFlatTrie {
+    int32_t Find(const TArrayBOL& query, uint64_t& pops) { return Search(query, pops); }
+};
+BENCHMARK(BM_Search<TSearchedTrie>)
+    ->Name("BM_Search")
+    ->Arg(0)
+    ->Arg(3)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Search<TSearchedFlatTrie>)
+    ->Name("BM_SearchFlatBaseline")
+    ->Arg(0)
+    ->Arg(3)
+    ->Unit(benchmark::kMicrosecond);
 } // namespace
 
 BENCHMARK_MAIN();

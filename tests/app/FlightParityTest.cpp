@@ -1,7 +1,21 @@
 // The main window and the simulation core, driven side by side through the same flight, agree
 // at every tick: the window adds only what is shown.
 #include "AppFixture.h"
-#include "TerrainSide.h"
+#include "tools/eval/DemoLayout.h"
+#include "tools/eval/MapSide.h"
+
+TEST_F(AppTest, TheDemoLayoutOfHeadlessRunsIsTheWindows) {
+    TEnvironment& env = MakeWindow();
+    EXPECT_EQ(env.Width(), DemoWidth);
+    EXPECT_EQ(env.Height(), DemoHeight);
+    const TImage* walk[] = {env.Image1, env.Image4, env.Image2, env.Image3};
+    for (std::size_t m = 0; m < 4; ++m) {
+        EXPECT_EQ(walk[m]->Left(), DemoMaps[m].Left) << m;
+        EXPECT_EQ(walk[m]->Top(), DemoMaps[m].Top) << m;
+        EXPECT_EQ(walk[m]->Width(), DemoMaps[m].Width) << m;
+        EXPECT_EQ(walk[m]->Height(), DemoMaps[m].Height) << m;
+    }
+}
 
 TEST_F(AppTest, WindowAndCoreFlyTheSameFlightInBothModes) {
     TEnvironment& env = MakeWindow();
@@ -10,12 +24,12 @@ TEST_F(AppTest, WindowAndCoreFlyTheSameFlightInBothModes) {
 
     std::vector<TMapSite> sites;
     for (std::size_t m = 0; m < 4; ++m) {
-        sites.push_back(TMapSite{MainWindowMaps[m], &TEnvironmentTestAccess::Matrix(env, m),
+        sites.push_back(TMapSite{DemoMaps[m], &TEnvironmentTestAccess::Matrix(env, m),
                                  TEnvironmentTestAccess::MapIndex(env, m)});
     }
-    TTerrainSide side(sites);
+    TMapSide side(sites);
     TSimulation core;
-    core.FindPath(564, 566);
+    core.FindPath(DemoWidth, DemoHeight);
     TCraftPosition craft(0, 191 - 25, 50);
     core.Launch(craft);
 

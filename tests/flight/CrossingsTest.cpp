@@ -1,11 +1,12 @@
 // A thousand crossings of the window with wind, through the simulation core alone, over the
 // maps of the program's own pictures.
-#include "TerrainSide.h"
 #include "platform/core/Component.h"
 #include "platform/core/Random.h"
 #include "search/B_DerVectA.h"
 #include "terrain/MapIndex.h"
 #include "terrain/MapPictures.h"
+#include "tools/eval/DemoLayout.h"
+#include "tools/eval/MapSide.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,8 @@
 namespace {
 
 constexpr int CrossingCount = 1000;
-constexpr int Width = 564; // the main window's outer size
-constexpr int Height = 566;
+constexpr int Width = DemoWidth;
+constexpr int Height = DemoHeight;
 
 struct Crossings : ::testing::Test {
     static void SetUpTestSuite() {
@@ -28,7 +29,7 @@ struct Crossings : ::testing::Test {
             auto* trie = new TDerevo(Owner.get()); // owned by Owner
             trie->OnCost = AbsAndLeveL;
             BuildMapIndex(*trie, Rasters[m], *spiral);
-            Sites.push_back(TMapSite{MainWindowMaps[m], &Rasters[m], trie});
+            Sites.push_back(TMapSite{DemoMaps[m], &Rasters[m], trie});
         }
         SetFixedRandomSeed(std::nullopt);
     }
@@ -46,14 +47,29 @@ int32_t RouteAt(const TSimulation& sim, int32_t column) {
     return sim.Path().at(static_cast<std::size_t>(column)).Y;
 }
 
+// A craft at the route's start, launched, over the maps of the fixture.
+struct TFlight {
+    TFlight() : Sim(Route()), Craft(0, RouteAt(Sim, 0) - 25, 50), Side(Crossings::Sites) {
+        Sim.Launch(Craft);
+    }
+    static TSimulation Route() {
+        TSimulation sim;
+        sim.FindPath(Width, Height);
+        return sim;
+    }
+
+    TSimulation Sim;
+    TCraftPosition Craft;
+    TMapSide Side;
+};
+
 } // namespace
 
 TEST_F(Crossings, TerrainModeBringsTheProbeBackOnTheRouteAfterEveryTickOverAMap) {
-    TSimulation sim;
-    sim.FindPath(Width, Height);
-    TCraftPosition craft(0, RouteAt(sim, 0) - 25, 50);
-    sim.Launch(craft);
-    TTerrainSide side(Sites);
+    TFlight flight;
+    TSimulation& sim = flight.Sim;
+    TCraftPosition& craft = flight.Craft;
+    TMapSide& side = flight.Side;
     long long exact = 0;
     for (int crossing = 0; crossing < CrossingCount; ++crossing) {
         int overMaps = 0;
@@ -75,11 +91,10 @@ TEST_F(Crossings, TerrainModeBringsTheProbeBackOnTheRouteAfterEveryTickOverAMap)
 }
 
 TEST_F(Crossings, InertialModeOffsetOnlyGrowsWhileGustsBlow) {
-    TSimulation sim;
-    sim.FindPath(Width, Height);
-    TCraftPosition craft(0, RouteAt(sim, 0) - 25, 50);
-    sim.Launch(craft);
-    TTerrainSide side(Sites);
+    TFlight flight;
+    TSimulation& sim = flight.Sim;
+    TCraftPosition& craft = flight.Craft;
+    TMapSide& side = flight.Side;
     for (int crossing = 0; crossing < CrossingCount; ++crossing) {
         int offset = 0; // below the route, in pixels
         for (int column = 1; column < Width; ++column) {

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Start-up time, peak memory and processor use of the demo window against a minimal Qt Widgets
+# + Charts window with a 10 ms repaint timer, in fresh processes, interleaved, under Xvfb.
+#
+#   bench/startup/run-startup.sh [BUILD_DIR] [RUNS] [CPU_RUNS] [CPU_SECONDS]
+#
+# BUILD_DIR defaults to build/ beside this script's repository (a Release build with the
+# benchmarks), RUNS to 15 start-ups of each program, CPU_RUNS to 5 processor-use samples of
+# CPU_SECONDS (5) each for the demo in inertial mode, in terrain mode, in terrain mode with
+# the trace on, and for the minimal window. Prints min/median/max of each figure and the load.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+runs=${2:-15}
+cpu_runs=${3:-5}
+cpu_seconds=${4:-5}
+
+if [ -z "${DISPLAY:-}" ]; then
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$runs" "$cpu_runs" "$cpu_seconds"
+fi
+
+probe=$build/bench/startup/startup_probe
+floor=$build/bench/startup/minimal_window
+demo=$build/app/terrain-demo
+for f in "$probe" "$floor" "$demo"; do
+    [ -x "$f" ] || { echo "run-startup: $f missing: build with the benchmarks first" >&2; exit 1; }
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$build/app/craft.bmp" "$work/" # the demo reads it and writes its files in its directory
+cd "$work"
+export XDG_RUNTIME_DIR=$work
+
+# The panel's mode button "terrain referencing" and the "show trace" check box, in window
+# coordinates.
+terrain_click='xdotool mousemove --window "$WINDOW" 443 505 click 1'
+trace_click='xdotool mousemove --window "$WINDOW" 192 518 click 1'
+
+# Runs the probe and appends each "name=value" it prints to the file named by the first
+# argument, prefixed by it.
+sample() {
+    local label=$1
+    shift
+    "$probe" "$@" 2>/dev/null | sed "s/^/$label /" >>"$work/figures"
+}
+
+# min/median/max of the figure `name` of `label`.
+summary() {
+    local label=$1 name=$2
+    grep "^$label $name=" "$work/figures" | sed 's/.*=//' | sort -g | awk -v l="$label" -v n="$name" '
+        { v[NR] = $1 }
+        END {
+            if (NR == 0) { printf "%-14s %-12s no samples\n", l, n; exit }
+            m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+            printf "%-14s %-12s min %8.2f  median %8.2f  max %8.2f  (%d runs)\n", l, n, v[1], m, v[NR], NR
+        }'
+}
+
+echo "load before: $(uptime)"
+: >"$work/figures"
+for _ in $(seq "$runs"); do
+    sample demo -- "$demo"
+    sample floor -- "$floor"
+done
+for _ in $(seq "$cpu_runs"); do
+    sample inertial --measure "$cpu_seconds" -- "$demo"
+    sample terrain --measure "$cpu_seconds" --then "$terrain_click" -- "$demo"
+    sample terrain+trace --measure "$cpu_seconds" --then "$terrain_click; $trace_click" -- "$demo"
+    sample floor-cpu --measure "$cpu_seconds" -- "$floor"
+done
+echo "load after:  $(uptime)"
+echo "start-up, exec to window mapped (ms), and peak resident memory right after (kB):"
+summary demo mapped_ms
+summary floor mapped_ms
+summary demo vm_hwm_kb
+summary floor vm_hwm_kb
+echo "processor use while running (% of one core over ${cpu_seconds} s, after 1 s), peak memory (kB):"
+for label in inertial terrain terrain+trace floor-cpu; do
+    summary "$label" cpu_percent
+done
+for label in inertial terrain terrain+trace floor-cpu; do
+    summary "$label" vm_hwm_kb
+done

@@ -1,0 +1,70 @@
+// Building the four map indexes at once gives the tries that one-by-one builds give.
+#include "terrain/MapIndexBuild.h"
+#include "TerrainFixtures.h"
+#include "platform/core/Component.h"
+#include "search/B_DerVectA.h"
+#include "terrain/Home.h"
+#include "terrain/MapIndex.h"
+#include "terrain/MapPictures.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <stdexcept>
+
+namespace {
+std::array<TDerevo*, 4> NewTries(TComponent& owner) {
+    std::array<TDerevo*, 4> tries{};
+    for (TDerevo*& trie : tries) {
+        trie = new TDerevo(&owner); // owned by owner
+        trie->OnCost = AbsAndLeveL;
+    }
+    return tries;
+}
+} // namespace
+
+TEST(MapIndexBuild, FourTriesAtOnceMatchTheTriesBuiltOneByOne) {
+    const std::vector<TBmpPicture> pictures = LoadMapPictures(TERRAIN_MAPS_DIR);
+    ASSERT_EQ(pictures.size(), 4U);
+    std::array<TRaster, 4> rasters{};
+    {
+        TFixedSeed fixed(7);
+        for (std::size_t m = 0; m < 4; ++m) {
+            FillRaster(rasters[m], pictures[m].Reader());
+        }
+    }
+    const auto pattern = MakeSpiral(100);
+    TComponent owner(nullptr);
+    const std::array<TDerevo*, 4> together = NewTries(owner);
+    const std::array<TDerevo*, 4> alone = NewTries(owner);
+    BuildMapIndexes(together.data(), rasters.data(), 4, *pattern);
+    for (std::size_t m = 0; m < 4; ++m) {
+        BuildMapIndex(*alone[m], rasters[m], *pattern);
+        ASSERT_EQ(together[m]->NodeCount(), alone[m]->NodeCount()) << m;
+        ASSERT_EQ(together[m]->VectorCount(), alone[m]->VectorCount()) << m;
+        // Every node alike, in the same order.
+        for (TNodeId id = 0; id < alone[m]->NodeCount(); ++id) {
+            const TData a = alone[m]->Record(id);
+            const TData b = together[m]->Record(id);
+            ASSERT_EQ(a.State, b.State) << m << " " << id;
+            ASSERT_EQ(a.Value, b.Value) << m << " " << id;
+            ASSERT_EQ(alone[m]->LastChild(id), together[m]->LastChild(id)) << m << " " << id;
+        }
+        for (int k = 0; k <= 100; k += 7) {
+            EXPECT_EQ(FixCode(*together[m], rasters[m], *pattern, {k, 100 - k}),
+                      FixCode(*alone[m], rasters[m], *pattern, {k, 100 - k}));
+        }
+    }
+}
+
+TEST(MapIndexBuild, AFailingBuildIsReportedAfterTheOthersEnded) {
+    std::array<TRaster, 4> rasters{};
+    const auto pattern = MakeSpiral(100);
+    TComponent owner(nullptr);
+    std::array<TDerevo*, 4> tries = NewTries(owner);
+    tries[2]->OnNewNode = [](TNode&) { throw std::runtime_error("no room"); };
+    EXPECT_THROW(BuildMapIndexes(tries.data(), rasters.data(), 4, *pattern), std::runtime_error);
+    for (const std::size_t m : {0U, 1U, 3U}) {
+        EXPECT_EQ(tries[m]->VectorCount(), 1) << m; // a uniform raster: one sample
+    }
+}

@@ -1,0 +1,80 @@
+#include "tools/eval/EvalOptions.h"
+
+#include <charconv>
+
+namespace {
+
+template <class T> T Number(const std::string& option, const std::string& text, T least) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < least) {
+        throw EUsage(option + " takes a whole number of at least " + std::to_string(least) +
+                     ", not \"" + text + "\"");
+    }
+    return value;
+}
+
+} // namespace
+
+TEvalOptions ParseEvalOptions(const std::vector<std::string>& args) {
+    TEvalOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& option = args[i];
+        if (option == "--help" || option == "-h") {
+            options.Help = true;
+            continue;
+        }
+        static const char* const withValue[] = {"--out",  "--csv",       "--trials",
+                                                "--seed", "--crossings", "--map"};
+        bool known = false;
+        for (const char* name : withValue) {
+            known = known || option == name;
+        }
+        if (!known) {
+            throw EUsage("Unknown option \"" + option + "\"");
+        }
+        if (i + 1 >= args.size() || args[i + 1].empty()) {
+            throw EUsage(option + " needs a value");
+        }
+        const std::string& value = args[++i];
+        if (option == "--out") {
+            options.Out = value;
+        } else if (option == "--csv") {
+            options.Csv = value;
+        } else if (option == "--trials") {
+            options.Trials = Number(option, value, 1);
+        } else if (option == "--seed") {
+            options.Seed = Number<uint32_t>(option, value, 0);
+        } else if (option == "--crossings") {
+            options.Crossings = Number(option, value, 1);
+        } else {
+            options.Maps.emplace_back(value);
+        }
+    }
+    if (options.Maps.size() > 4) {
+        throw EUsage("--map may be given at most 4 times");
+    }
+    return options;
+}
+
+std::string EvalUsage() {
+    return R"(Usage: terrain-eval [options]
+
+How good is the terrain fix? Evaluates the position fix of the demo's maps (or your own):
+a fix table per map, fix-quality pictures, the share of exact fixes under sampling noise,
+and a comparison of inertial and terrain-referenced flight.
+
+Options:
+  --out DIR        folder for the pictures and tables (default terrain-eval-out)
+  --csv FILE       also write the fix table as CSV to FILE
+  --trials N       random trials per noise level (default 200)
+  --seed S         seed of every random choice: map borders, noise (default 1)
+  --crossings N    crossings of the window per steering mode (default 20)
+  --map FILE.bmp   evaluate this 100 x 100 24-bit picture instead of the built-in maps;
+                   up to 4 times, placed where the demo's maps lie, in walk order
+  --help           show this text
+
+Exit codes: 0 done, 1 an output file could not be written, 2 a bad command line, a map
+picture that cannot be used or an output folder that cannot be written.
+)";
+}

@@ -1,0 +1,30 @@
+// The command line of terrain-eval.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// A command line that cannot be run; the program says why and exits with 2.
+class EUsage : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+struct TEvalOptions {
+    std::filesystem::path Out = "terrain-eval-out";
+    std::optional<std::filesystem::path> Csv;
+    int Trials = 200;
+    uint32_t Seed = 1;
+    int Crossings = 20;
+    std::vector<std::filesystem::path> Maps; // empty: the demo's four maps
+    bool Help = false;
+};
+
+// Raises EUsage for an unknown option, a missing or malformed value.
+TEvalOptions ParseEvalOptions(const std::vector<std::string>& args);
+
+std::string EvalUsage();

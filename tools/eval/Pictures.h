@@ -1,0 +1,24 @@
+// The evaluation as pictures (Qt Gui, no window): fix quality of each map, the noise curve and
+// one crossing of each steering mode against the route.
+#pragma once
+
+#include "tools/eval/Evaluation.h"
+
+#include <QImage>
+
+// Colours of the four fix classes, 0xRRGGBB.
+QRgb FixClassColour(TFixClass c);
+
+// The map's fix quality at `scale` pixels per map pixel, in the map's on-screen orientation:
+// the colour at screen point (x, y) is the class of the probe at local point (x, y), whose
+// sample is centred on raster row x, column y. Terrain pixels are drawn over it in white.
+QImage FixQualityPicture(const TEvalMap& map, const TMapFixQuality& quality, int scale);
+
+// Every map's fix-quality picture side by side, with titles and a legend.
+QImage AllMapsPicture(const TMapSet& maps, const TEvaluation& e, int scale);
+
+// The share of exact fixes against the number of wrong cells, per map and in total.
+QImage NoisePlot(const TEvaluation& e);
+
+// The route and the first crossing of each steering mode, screen orientation (y down).
+QImage FlightPlot(const TEvaluation& e, const TArrayPoint& route);
