@@ -56,19 +56,22 @@ void TEnvironment::ShowAngDev() {
         throw std::logic_error("The graph window does not exist");
     }
     TFastLineSeries& series = *AngDev_Form->Series1;
-    try {
-        const long double first = series.FirstX();
-        const long double last = series.LastX();
-        if (const std::optional<float> step = RoundedToSingle(last - first)) {
-            const double x = static_cast<double>(last + *step);
-            series.Add(x, FFlight.Path().at(0).Y - FFlight.CurPos().Y, "", clSeriesColor);
-        } else {
-            // The spacing no longer fits a float: start again from six points.
-            series.Clear();
-            AddStartPoints(series, 6);
-        }
-    } catch (const std::exception& e) {
-        ReportError(e.what());
-    }
+    // The sampling step reports its own errors, as a source of its own: its box is not the one
+    // of the deletion below, which fails to the handler's caller.
+    static const char samplingStep = 0;
+    RunHandler(
+        [&] {
+            const long double first = series.FirstX();
+            const long double last = series.LastX();
+            if (const std::optional<float> step = RoundedToSingle(last - first)) {
+                const double x = static_cast<double>(last + *step);
+                series.Add(x, FFlight.Path().at(0).Y - FFlight.CurPos().Y, "", clSeriesColor);
+            } else {
+                // The spacing no longer fits a float: start again from six points.
+                series.Clear();
+                AddStartPoints(series, 6);
+            }
+        },
+        &samplingStep);
     series.Delete(0);
 }
