@@ -36,7 +36,7 @@ QString FixClassName(TFixClass fix) {
     case TFixClass::Wrong:
         return QStringLiteral("wrong");
     case TFixClass::AllZero:
-        return QStringLiteral("wrong, all-zero sample");
+        return QStringLiteral("all-zero sample");
     }
     return {};
 }

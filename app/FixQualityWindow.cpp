@@ -11,7 +11,7 @@ namespace {
 constexpr int Margin = 8;
 constexpr int Gap = 6;
 constexpr int MapPixels = 100;
-constexpr int TextWidth = 240; // the longest line of figures, with room to spare
+constexpr int TextWidth = 210; // the longest line of figures
 constexpr int FigureLineCount = 7;
 constexpr int LegendRows = 3;
 constexpr int Swatch = 10;
@@ -151,7 +151,7 @@ QStringList TFixQualityWindow::FigureLines() const {
         FShown == 0 ? nullptr : FQuality[static_cast<std::size_t>(FShown - 1)].get();
     if (quality != nullptr) {
         const TFixFigures& f = quality->Figures();
-        lines << QStringLiteral("Exact over the map: %1 of %2 (%3)")
+        lines << QStringLiteral("Whole map: %1 of %2 exact (%3)")
                      .arg(f.Exact)
                      .arg(f.Probes)
                      .arg(Percent(static_cast<double>(f.Exact) / static_cast<double>(f.Probes)));
