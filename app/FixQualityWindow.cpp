@@ -85,6 +85,10 @@ void TFixQualityWindow::Open(const QWidget& beside, TPoint probe) {
     Relayout();
     const int top = std::clamp(main.top(), area.top(), area.bottom() + 1 - height());
     move(area.left(), std::max(top, area.top()));
+    // Away from the maps the window opens on the map of the latest fix.
+    if (FTally.Last()) {
+        FShown = FTally.Last()->Map;
+    }
     ShowMapOf(probe);
     show();
 }
@@ -112,6 +116,7 @@ void TFixQualityWindow::ShowMapOf(TPoint probe) {
     FOverMap = under != 0;
     if (FOverMap) {
         FShown = under;
+        FWasOver = true;
     } else if (FShown == 0) {
         FShown = FTally.Last() ? FTally.Last()->Map : 1;
     }
@@ -141,8 +146,8 @@ QString TFixQualityWindow::Heading() const {
     if (FOverMap) {
         return map + QStringLiteral(": the probe is over it");
     }
-    return map + (FTally.Last() ? QStringLiteral(": the probe was last over it")
-                                : QStringLiteral(": the probe is over no map yet"));
+    return map + (FWasOver || FTally.Last() ? QStringLiteral(": the probe was last over it")
+                                            : QStringLiteral(": the probe is over no map yet"));
 }
 
 QStringList TFixQualityWindow::FigureLines() const {

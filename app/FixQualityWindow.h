@@ -56,5 +56,6 @@ class TFixQualityWindow : public QWidget {
     int FScale = 3;
     int FShown = 0;
     bool FOverMap = false;
+    bool FWasOver = false; // the probe has been over a map while the window was shown
     TPoint FProbe;
 };

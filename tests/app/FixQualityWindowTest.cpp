@@ -219,3 +219,25 @@ TEST(FixQualityPicture, CellsShowEachProbesFixWhereTheProbeLies) {
     }
     EXPECT_EQ(colours.size(), 6u);
 }
+
+TEST_F(AppTest, FixQualityWindowShowsTheMapUnderTheProbeOrTheLastOneItWasOver) {
+    TEnvironment& env = MakeWindow();
+    env.TreeControlBut->SetDown(true);
+    while (env.Craft->Left() < 130) { // over Image1, then into the gap before Image4
+        Tick();
+    }
+    env.ToggleFixQuality();
+    TFixQualityWindow& window = *env.FixQualityWindow();
+    EXPECT_EQ(window.ShownMap(), 1);
+    const QString total = window.FigureLines().last();
+
+    // In inertial mode nothing is fixed, but the window still follows the probe.
+    env.SimpleControlBut->SetDown(true);
+    env.Craft->SetBounds(480, 170 - 25, 50, 50); // probe (480, 170) over Image3, the fourth
+    Tick();
+    EXPECT_EQ(window.ShownMap(), 4);
+    env.Craft->SetBounds(300, 100 - 25, 50, 50); // over no map
+    Tick();
+    EXPECT_EQ(window.ShownMap(), 4);
+    EXPECT_EQ(window.FigureLines().last(), total);
+}
