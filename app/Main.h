@@ -12,6 +12,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/Types.h"
 #include "terrain/ArrayTypes.h"
+#include "terrain/FixTally.h"
+#include "terrain/PositionFix.h"
 #include "terrain/Raster.h"
 
 #include <array>
@@ -21,6 +23,7 @@
 
 class TAngDev_Form;
 class TDerevo;
+class TFixQualityWindow;
 
 class TEnvironment : public TForm {
   public:
@@ -77,6 +80,11 @@ class TEnvironment : public TForm {
     void ShowAngDev();
     void ClockTimerTimer();
 
+    // The fix-quality window (F2): opens it, made at the first call, or closes it.
+    void ToggleFixQuality();
+    // Null until first opened.
+    TFixQualityWindow* FixQualityWindow() const { return FFixQuality; }
+
     // The craft, a child control of the window, and the graph window.
     TCraft* Craft = nullptr;
     TAngDev_Form* AngDev_Form = nullptr;
@@ -84,12 +92,17 @@ class TEnvironment : public TForm {
     // The simulation: route, motion model, probe point and trace.
     const TSimulation& Flight() const { return FFlight; }
 
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     friend struct TEnvironmentTestAccess;
 
     TMode Mode() const;
     // The map pictures in walk order (last child control to first, pictures whose Tag is 1).
     std::vector<TImage*> MapPictures() const;
+    // The maps as the position fix sees them, in walk order.
+    std::vector<TMapSite> MapSites() const;
 
     TComponent FComponents{nullptr};
     TSimulation FFlight;
@@ -101,4 +114,7 @@ class TEnvironment : public TForm {
     std::array<TDerevo*, 4> MapIndex{};
     // The spiral pattern every terrain sample follows.
     std::unique_ptr<TPointList> FSpiral;
+    // The fixes of this run, and the window that shows them (owned by this window).
+    TFixTally FFixTally;
+    TFixQualityWindow* FFixQuality = nullptr;
 };

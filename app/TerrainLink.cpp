@@ -36,8 +36,7 @@ void TEnvironment::ConvertToVectors() {
     file.Close();
 }
 
-void TEnvironment::LocatePosition(TPoint P, int32_t& Found, TPoint& Located) {
-    TTextFile file(DiagnosticPath("c:\\3.txt"));
+std::vector<TMapSite> TEnvironment::MapSites() const {
     std::vector<TMapSite> maps;
     for (TImage* picture : MapPictures()) {
         const std::size_t m = maps.size();
@@ -45,7 +44,13 @@ void TEnvironment::LocatePosition(TPoint P, int32_t& Found, TPoint& Located) {
             TMapRect{picture->Left(), picture->Top(), picture->Width(), picture->Height()},
             m < Matrix.size() ? &Matrix[m] : nullptr, m < MapIndex.size() ? MapIndex[m] : nullptr});
     }
-    const TPositionFix fix = FixPosition(maps, *FSpiral, P);
+    return maps;
+}
+
+void TEnvironment::LocatePosition(TPoint P, int32_t& Found, TPoint& Located) {
+    TTextFile file(DiagnosticPath("c:\\3.txt"));
+    const TPositionFix fix = FixPosition(MapSites(), *FSpiral, P);
+    FFixTally.Record(fix.Found, P, fix.Referenced);
     if (fix.Found != 0) {
         Found = fix.Found;
     }

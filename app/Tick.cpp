@@ -1,4 +1,5 @@
 // The simulation tick, the trace and placing the craft with the mouse.
+#include "app/FixQualityWindow.h"
 #include "app/Main.h"
 #include "platform/Application.h"
 
@@ -51,6 +52,9 @@ void TEnvironment::MainTimerTimer() {
     FFlight.Tick(TTickControls{TraceChk->Checked(), WindChk->Checked(), Mode()}, side);
     RepaintButtons();
     Label2->SetCaption(PointText(FFlight.CurPos()));
+    if (FFixQuality != nullptr) {
+        FFixQuality->Follow(FFlight.CurPos());
+    }
 }
 
 void TEnvironment::DrawTrace() {

@@ -1,0 +1,27 @@
+// The fix-quality picture of one map: every probe position coloured by how its fix turns out,
+// the map's star outlines drawn over it, in the map's on-screen orientation.
+#pragma once
+
+#include "terrain/FixQuality.h"
+#include "terrain/Raster.h"
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+#include <array>
+
+inline constexpr std::array<TFixClass, 4> FixClasses = {TFixClass::Exact, TFixClass::Near,
+                                                        TFixClass::Wrong, TFixClass::AllZero};
+
+QColor FixClassColour(TFixClass fix);
+// What the legend calls the class.
+QString FixClassName(TFixClass fix);
+// Picture positions that are no probe position (the first pixel column and row).
+QColor NoProbeColour();
+QColor OutlineColour();
+
+// A picture of 100 x 100 cells of scale x scale pixels. Cell (x, y) shows the fix of the probe
+// at local point (x, y), that is position (k, l) = (x, y) of the quality, and a star outline
+// through it when map pixel (x, y), raster cell (y + 10, x + 10), is terrain.
+QImage FixQualityPicture(const TMapFixQuality& quality, const TRaster& raster, int scale);

@@ -1,0 +1,236 @@
+#include "app/FixQualityWindow.h"
+#include "app/FixQualityPicture.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+constexpr int Margin = 8;
+constexpr int Gap = 6;
+constexpr int MapPixels = 100;
+constexpr int TextWidth = 210; // the longest line of figures
+constexpr int FigureLineCount = 7;
+constexpr int LegendRows = 3;
+constexpr int Swatch = 10;
+const QColor ProbeColour(0x1E, 0x3C, 0xFF);
+const QColor ReferencedColour(0xC0, 0x00, 0xC0);
+
+QString Percent(double share) {
+    return QString::number(100 * share, 'f', 1) + QStringLiteral(" %");
+}
+
+QString CountLine(const QString& name, const TFixCount& count) {
+    return QStringLiteral("%1: %2 fixes, %3 exact (%4)")
+        .arg(name)
+        .arg(count.Attempts)
+        .arg(count.Exact)
+        .arg(Percent(count.ExactShare()));
+}
+
+void DrawProbeMark(QPainter& painter, QPoint centre, int radius) {
+    painter.setPen(QPen(ProbeColour, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, radius, radius);
+}
+
+void DrawReferencedMark(QPainter& painter, QPoint centre, int size) {
+    painter.setPen(QPen(ReferencedColour, 2));
+    painter.drawLine(centre + QPoint(-size, -size), centre + QPoint(size, size));
+    painter.drawLine(centre + QPoint(-size, size), centre + QPoint(size, -size));
+}
+} // namespace
+
+TFixQualityWindow::TFixQualityWindow(std::vector<TMapSite> maps, const TPointList& spiral,
+                                     const TFixTally& tally, QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::WindowDoesNotAcceptFocus), FMaps(std::move(maps)),
+      FSpiral(spiral), FTally(tally), FQuality(FMaps.size()), FPictures(FMaps.size()) {
+    setWindowTitle(QStringLiteral("Fix quality"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
+    Relayout();
+}
+
+TFixQualityWindow::~TFixQualityWindow() = default;
+
+void TFixQualityWindow::Relayout() {
+    const int line = fontMetrics().height();
+    const int width = std::max(MapPixels * FScale, TextWidth) + 2 * Margin;
+    const int height = 2 * Margin + line + Gap + MapPixels * FScale + Gap + LegendRows * line +
+                       Gap + FigureLineCount * line;
+    setFixedSize(width, height);
+}
+
+void TFixQualityWindow::Open(const QWidget& beside, TPoint probe) {
+    // The largest scale at which the window fits between the screen's left edge and the main
+    // window, so that it covers neither the maps nor the graph window at the right.
+    const QScreen* screen = beside.screen();
+    const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QRect main = beside.frameGeometry();
+    FScale = 2;
+    for (int scale : {4, 3}) {
+        FScale = scale;
+        Relayout();
+        if (area.left() + frameGeometry().width() <= main.left() &&
+            frameGeometry().height() <= area.height()) {
+            break;
+        }
+        FScale = 2;
+    }
+    Relayout();
+    const int top = std::clamp(main.top(), area.top(), area.bottom() + 1 - height());
+    move(area.left(), std::max(top, area.top()));
+    // Away from the maps the window opens on the map of the latest fix.
+    if (FTally.Last()) {
+        FShown = FTally.Last()->Map;
+    }
+    ShowMapOf(probe);
+    show();
+}
+
+void TFixQualityWindow::Follow(TPoint probe) {
+    if (!isVisible()) {
+        return;
+    }
+    ShowMapOf(probe);
+    update();
+}
+
+int TFixQualityWindow::MapUnder(TPoint p) const {
+    for (std::size_t m = 0; m < FMaps.size(); ++m) {
+        if (FMaps[m].Rect.Contains(p)) {
+            return static_cast<int>(m) + 1;
+        }
+    }
+    return 0;
+}
+
+void TFixQualityWindow::ShowMapOf(TPoint probe) {
+    FProbe = probe;
+    const int under = MapUnder(probe);
+    FOverMap = under != 0;
+    if (FOverMap) {
+        FShown = under;
+        FWasOver = true;
+    } else if (FShown == 0) {
+        FShown = FTally.Last() ? FTally.Last()->Map : 1;
+    }
+    if (FShown < 1 || static_cast<std::size_t>(FShown) > FMaps.size()) {
+        FShown = 0;
+        return;
+    }
+    const auto m = static_cast<std::size_t>(FShown - 1);
+    const TMapSite& site = FMaps[m];
+    if (FQuality[m] == nullptr && site.Raster != nullptr && site.Index != nullptr) {
+        FQuality[m] = std::make_unique<TMapFixQuality>(*site.Index, *site.Raster, FSpiral);
+    }
+    if (FQuality[m] != nullptr && FPictures[m].size() != QSize(MapPixels, MapPixels) * FScale) {
+        FPictures[m] = FixQualityPicture(*FQuality[m], *site.Raster, FScale);
+    }
+}
+
+QImage TFixQualityWindow::MapPicture() const {
+    return FShown == 0 ? QImage() : FPictures[static_cast<std::size_t>(FShown - 1)];
+}
+
+QString TFixQualityWindow::Heading() const {
+    if (FShown == 0) {
+        return QStringLiteral("No map");
+    }
+    const QString map = QStringLiteral("Map %1").arg(FShown);
+    if (FOverMap) {
+        return map + QStringLiteral(": the probe is over it");
+    }
+    return map + (FWasOver || FTally.Last() ? QStringLiteral(": the probe was last over it")
+                                            : QStringLiteral(": the probe is over no map yet"));
+}
+
+QStringList TFixQualityWindow::FigureLines() const {
+    QStringList lines;
+    const TMapFixQuality* quality =
+        FShown == 0 ? nullptr : FQuality[static_cast<std::size_t>(FShown - 1)].get();
+    if (quality != nullptr) {
+        const TFixFigures& f = quality->Figures();
+        lines << QStringLiteral("Whole map: %1 of %2 exact (%3)")
+                     .arg(f.Exact)
+                     .arg(f.Probes)
+                     .arg(Percent(static_cast<double>(f.Exact) / static_cast<double>(f.Probes)));
+    } else {
+        lines << QStringLiteral("This map has no index");
+    }
+    lines << QStringLiteral("Terrain fixes of this run:");
+    for (std::size_t m = 1; m <= FMaps.size(); ++m) {
+        lines << CountLine(QStringLiteral("Map %1").arg(m), FTally.Map(static_cast<int32_t>(m)));
+    }
+    lines << CountLine(QStringLiteral("Total"), FTally.Total());
+    return lines;
+}
+
+void TFixQualityWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const int line = fontMetrics().height();
+    const int ascent = fontMetrics().ascent();
+    int y = Margin;
+    painter.drawText(Margin, y + ascent, Heading());
+    y += line + Gap;
+
+    const QPoint origin(Margin, y);
+    const QImage picture = MapPicture();
+    const int side = MapPixels * FScale;
+    if (!picture.isNull()) {
+        painter.drawImage(origin, picture);
+    } else {
+        painter.fillRect(QRect(origin, QSize(side, side)), NoProbeColour());
+    }
+    if (FShown != 0) {
+        const TMapRect& rect = FMaps[static_cast<std::size_t>(FShown - 1)].Rect;
+        const auto at = [&](TPoint p) {
+            return origin + QPoint((p.X - rect.Left) * FScale + FScale / 2,
+                                   (p.Y - rect.Top) * FScale + FScale / 2);
+        };
+        painter.setRenderHint(QPainter::Antialiasing);
+        const std::optional<TFixRecord>& last = FTally.Last();
+        if (FOverMap && last && last->Map == FShown && last->Probe == FProbe && last->Referenced) {
+            DrawReferencedMark(painter, at(*last->Referenced), 2 * FScale);
+        }
+        if (FOverMap) {
+            DrawProbeMark(painter, at(FProbe), 2 * FScale + 1);
+        }
+        painter.setRenderHint(QPainter::Antialiasing, false);
+    }
+    y += side + Gap;
+
+    // Legend: the four classes in two columns, then the marks and the outlines.
+    const int column = (width() - 2 * Margin) / 2;
+    for (std::size_t i = 0; i < FixClasses.size(); ++i) {
+        const int x = Margin + static_cast<int>(i % 2) * column;
+        const int top = y + static_cast<int>(i / 2) * line;
+        const QRect swatch(x, top + (line - Swatch) / 2, Swatch, Swatch);
+        painter.fillRect(swatch, FixClassColour(FixClasses[i]));
+        painter.setPen(OutlineColour());
+        painter.drawRect(swatch.adjusted(0, 0, -1, -1));
+        painter.drawText(x + Swatch + 4, top + ascent, FixClassName(FixClasses[i]));
+    }
+    const int marks = y + 2 * line;
+    const int mid = marks + line / 2;
+    painter.setRenderHint(QPainter::Antialiasing);
+    DrawProbeMark(painter, QPoint(Margin + Swatch / 2, mid), Swatch / 2);
+    DrawReferencedMark(painter, QPoint(Margin + column / 2 + Swatch / 2, mid), Swatch / 2 - 1);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(OutlineColour());
+    painter.drawText(Margin + Swatch + 4, marks + ascent, QStringLiteral("probe"));
+    painter.drawText(Margin + column / 2 + Swatch + 4, marks + ascent, QStringLiteral("fix"));
+    painter.drawLine(Margin + column, mid, Margin + column + Swatch, mid);
+    painter.drawText(Margin + column + Swatch + 4, marks + ascent, QStringLiteral("terrain"));
+    y += LegendRows * line + Gap;
+
+    for (const QString& text : FigureLines()) {
+        painter.drawText(Margin, y + ascent, text);
+        y += line;
+    }
+}

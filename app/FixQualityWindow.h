@@ -1,0 +1,61 @@
+// The fix-quality window: the map under the craft coloured by how the fix of each probe position
+// turns out, the probe and the referenced position marked, and the fixes of this run counted.
+// It never takes the keyboard focus; the main window opens and closes it.
+#pragma once
+
+#include "terrain/ArrayTypes.h"
+#include "terrain/FixQuality.h"
+#include "terrain/FixTally.h"
+#include "terrain/PositionFix.h"
+
+#include <QImage>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class TFixQualityWindow : public QWidget {
+  public:
+    // The maps in walk order (ordinal m is entry m - 1), the spiral and the tally belong to the
+    // owner, which outlives the window.
+    TFixQualityWindow(std::vector<TMapSite> maps, const TPointList& spiral, const TFixTally& tally,
+                      QWidget* owner);
+    ~TFixQualityWindow() override;
+
+    // Shows the window at the left of the screen, beside `beside`, without activating it, with
+    // the probe at the given point (window client coordinates of the maps).
+    void Open(const QWidget& beside, TPoint probe);
+    // Follows the probe after a tick while the window is shown.
+    void Follow(TPoint probe);
+
+    // Pixels per map pixel, chosen when the window opens from the room beside the main window.
+    int Scale() const { return FScale; }
+    // Ordinal of the map shown; 0 before the window was first opened.
+    int ShownMap() const { return FShown; }
+    // The fix-quality picture of the map shown; null when that map has no index.
+    QImage MapPicture() const;
+    // The figures under the picture, as shown.
+    QStringList FigureLines() const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    int MapUnder(TPoint p) const;
+    void ShowMapOf(TPoint probe);
+    QString Heading() const;
+    void Relayout();
+
+    std::vector<TMapSite> FMaps;
+    const TPointList& FSpiral;
+    const TFixTally& FTally;
+    // Worked out for a map the first time it is shown.
+    std::vector<std::unique_ptr<TMapFixQuality>> FQuality;
+    std::vector<QImage> FPictures;
+    int FScale = 3;
+    int FShown = 0;
+    bool FOverMap = false;
+    bool FWasOver = false; // the probe has been over a map while the window was shown
+    TPoint FProbe;
+};
