@@ -1,5 +1,5 @@
 // The route on the window: computed by the simulation for the window's outer size, drawn with
-// the canvas's current pen.
+// the canvas's current pen, on top of the trace.
 #include "app/Main.h"
 
 void TEnvironment::FindPath() {
@@ -7,5 +7,5 @@ void TEnvironment::FindPath() {
 }
 
 void TEnvironment::PaintPath() {
-    Canvas().Polyline(FFlight.Path());
+    Canvas().PolylineOnTop(FFlight.Path());
 }

@@ -15,7 +15,10 @@ class TWindowSide final : public TTickSide {
   public:
     explicit TWindowSide(TEnvironment& window) : FWindow(window) {}
 
-    void DrawTrace() override { FWindow.DrawTrace(); }
+    void DrawTrace() override {
+        FWindow.DrawTrace();
+        FTraceOnTop = true;
+    }
     int32_t LocatePosition(TPoint probe, TPoint& located) override {
         int32_t found = 0;
         FWindow.LocatePosition(probe, found, located);
@@ -24,12 +27,23 @@ class TWindowSide final : public TTickSide {
     void ShowStatus(std::string_view text) override {
         FWindow.Label3->SetCaption(std::string(text));
     }
-    void PaintPath() override { FWindow.PaintPath(); }
+    void PaintPath() override {
+        FWindow.PaintPath();
+        FTraceOnTop = false;
+    }
     // The whole window at once: the route and the trace drawn on its canvas go.
     void Wrapped() override { FWindow.Repaint(); }
 
+    // A tick cut short after drawing the trace leaves the whole trace lying over the route.
+    void Interrupted() {
+        if (FTraceOnTop) {
+            FWindow.DrawWholeTrace();
+        }
+    }
+
   private:
     TEnvironment& FWindow;
+    bool FTraceOnTop = false;
 };
 } // namespace
 
@@ -49,7 +63,12 @@ void TEnvironment::MainTimerTimer() {
         return;
     }
     TWindowSide side(*this);
-    FFlight.Tick(TTickControls{TraceChk->Checked(), WindChk->Checked(), Mode()}, side);
+    try {
+        FFlight.Tick(TTickControls{TraceChk->Checked(), WindChk->Checked(), Mode()}, side);
+    } catch (...) {
+        side.Interrupted();
+        throw;
+    }
     RepaintButtons();
     Label2->SetCaption(PointText(FFlight.CurPos()));
     if (FFixQuality != nullptr) {
@@ -58,9 +77,34 @@ void TEnvironment::MainTimerTimer() {
 }
 
 void TEnvironment::DrawTrace() {
+    // The trace on the canvas only grows between clears of the canvas: only the segments after
+    // the last point drawn are added, the dots running on, which gives the pixels of the whole
+    // polyline. Anything else (a cleared canvas, a trace begun anew) draws it from its start.
+    const TArrayPoint& trace = FFlight.Trace();
+    TTraceDrawn& drawn = FTraceDrawn;
+    if (drawn.Clears != Canvas().Clears() || drawn.Points == 0 || drawn.Points > trace.size() ||
+        trace[drawn.Points - 1] != drawn.Last) {
+        drawn = TTraceDrawn{Canvas().Clears()};
+    }
+    if (trace.empty()) {
+        return;
+    }
+    const std::size_t from = drawn.Points == 0 ? 0 : drawn.Points - 1;
+    StrokeTrace(TArrayPoint(trace.begin() + static_cast<std::ptrdiff_t>(from), trace.end()),
+                drawn.DotPhase);
+    drawn.Points = trace.size();
+    drawn.Last = trace.back();
+}
+
+void TEnvironment::DrawWholeTrace() {
+    double dotPhase = 0;
+    StrokeTrace(FFlight.Trace(), dotPhase);
+}
+
+void TEnvironment::StrokeTrace(const TArrayPoint& points, double& dotPhase) {
     Canvas().Pen.Color = clLime;
     Canvas().Pen.Style = TPenStyle::psDot;
-    Canvas().Polyline(FFlight.Trace());
+    Canvas().Polyline(points, dotPhase);
     Canvas().Pen.Style = TPenStyle::psSolid;
     Canvas().Pen.Color = clRed;
 }

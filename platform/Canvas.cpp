@@ -25,31 +25,76 @@ void TCanvas::Polyline(const TArrayPoint& points, double& dotPhase) {
     if (points.empty() || FSurface.isNull()) {
         return;
     }
-    QPainter painter(&FSurface);
+    Touched(Draw(FSurface, points, dotPhase));
+}
+
+QRect TCanvas::Draw(QImage& image, const TArrayPoint& points, double& dotPhase) const {
+    QPainter painter(&image);
     const int width = std::max(Pen.Width, 1);
+    QRect drawn;
     if (Pen.Style == TPenStyle::psDot) {
         // Each dot is a pen-wide square centred on its place along the line.
         const QColor colour = ToQColor(Pen.Color);
         for (const TPoint& centre : DotCentres(points, 2.0 * width, dotPhase)) {
-            painter.fillRect(centre.X - width / 2, centre.Y - width / 2, width, width, colour);
+            const QRect dot(centre.X - width / 2, centre.Y - width / 2, width, width);
+            painter.fillRect(dot, colour);
+            drawn |= dot;
         }
-    } else {
-        QPolygon polygon(static_cast<int>(points.size()));
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            polygon.setPoint(static_cast<int>(i), points[i].X, points[i].Y);
-        }
-        QPen pen(ToQColor(Pen.Color));
-        pen.setWidth(Pen.Width);
-        pen.setCapStyle(Qt::FlatCap);
-        pen.setJoinStyle(Qt::RoundJoin);
-        painter.setPen(pen);
-        painter.drawPolyline(polygon);
+        return drawn;
     }
-    update();
+    QPolygon polygon(static_cast<int>(points.size()));
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        polygon.setPoint(static_cast<int>(i), points[i].X, points[i].Y);
+    }
+    QPen pen(ToQColor(Pen.Color));
+    pen.setWidth(Pen.Width);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    painter.setPen(pen);
+    painter.drawPolyline(polygon);
+    // A pen reaches half its width beyond the points; a pixel more covers rounding.
+    const int reach = width / 2 + 2;
+    return polygon.boundingRect().adjusted(-reach, -reach, reach, reach);
+}
+
+void TCanvas::PolylineOnTop(const TArrayPoint& points) {
+    if (points.empty() || FSurface.isNull()) {
+        return;
+    }
+    if (Pen.Style != TPenStyle::psSolid) {
+        Polyline(points);
+        return;
+    }
+    if (FTop.Picture.size() != FSurface.size() || !(FTop.Pen == Pen) || FTop.Points != points) {
+        // The picture is as large as the surface, so the polyline meets the same edges.
+        FTop.Picture = QImage(FSurface.size(), FSurface.format());
+        FTop.Picture.fill(Qt::transparent);
+        double dotPhase = 0;
+        FTop.Bounds = Draw(FTop.Picture, points, dotPhase);
+        FTop.Points = points;
+        FTop.Pen = Pen;
+        FTouchedSinceTop = FSurface.rect();
+    }
+    // The picture's pixels are the pen's opaque colour or clear, so laying it over the surface
+    // gives the pixels of drawing the polyline there.
+    const QRect area = FTouchedSinceTop & FTop.Bounds & FSurface.rect();
+    FTouchedSinceTop = QRect();
+    if (area.isEmpty()) {
+        return;
+    }
+    QPainter(&FSurface).drawImage(area, FTop.Picture, area);
+    update(area);
+}
+
+void TCanvas::Touched(const QRect& area) {
+    FTouchedSinceTop |= area;
+    update(area);
 }
 
 void TCanvas::Clear() {
     FSurface.fill(Qt::transparent);
+    ++FClears;
+    FTouchedSinceTop = FSurface.rect();
     update();
 }
 
@@ -69,4 +114,6 @@ void TCanvas::SetSize(QSize size) {
         QPainter(&surface).drawImage(0, 0, FSurface);
     }
     FSurface = surface;
+    ++FClears;
+    FTouchedSinceTop = FSurface.rect();
 }

@@ -8,7 +8,11 @@
 TLabel::TLabel(QWidget* owner) : QLabel(owner), TControl(*this, false) {}
 
 void TLabel::SetCaption(const std::string& text) {
-    setText(QString::fromStdString(text));
+    // The same text again lays nothing out anew; the size still follows the font.
+    const QString caption = QString::fromStdString(text);
+    if (caption != this->text()) {
+        setText(caption);
+    }
     adjustSize();
 }
 
@@ -80,6 +84,10 @@ void TSpeedButton::SetGroupIndex(int group) {
 }
 
 void TSpeedButton::SetFontColor(TColor color) {
+    if (FFontColor == color) {
+        return;
+    }
+    FFontColor = color;
     QPalette p = palette();
     p.setColor(QPalette::ButtonText, ToQColor(color));
     setPalette(p);

@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 using TNotifyEvent = std::function<void()>;
@@ -55,6 +56,10 @@ class TSpeedButton : public QPushButton, public TControl {
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
+
+  private:
+    // The caption colour last set, which a set of the same colour leaves alone.
+    std::optional<TColor> FFontColor;
 };
 
 // Check box: takes the keyboard focus with Tab (in creation order) or a click, shows a focus

@@ -1,5 +1,6 @@
 // The form's canvas: a dotted wide pen draws even square dots along the whole polyline, the
-// row of dots running on across the polyline's points.
+// row of dots running on across the polyline's points; a polyline kept on top gives the pixels
+// of drawing it again.
 #include "platform/Canvas.h"
 
 #include <QImage>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -127,4 +129,60 @@ TEST_F(CanvasTest, DotsAlongAStaircaseAreWholeSquaresEvenlySpaced) {
         EXPECT_GE(dy, 1) << i;
         EXPECT_LE(dy, 3) << i;
     }
+}
+
+TEST(CanvasOnTop, KeptPolylineGivesThePixelsOfDrawingItAgain) {
+    // A wide red zigzag that reaches past the right edge, drawn on top after each change below;
+    // a second canvas draws it with Polyline every time.
+    QWidget host;
+    host.resize(60, 50);
+    TCanvas kept(&host), plain(&host);
+    const TPen red{0x000000FF, 3, TPenStyle::psSolid};
+    const TPen lime{kLime, 3, TPenStyle::psDot};
+    const TArrayPoint zigzag{{0, 10}, {20, 40}, {35, 5}, {70, 30}};
+    const TArrayPoint other{{5, 45}, {55, 20}};
+    struct {
+        const char* what;
+        std::function<void(TCanvas&)> change;
+        TArrayPoint top;
+        TPen topPen;
+    } const steps[] = {
+        {"first drawing", [](TCanvas&) {}, zigzag, red},
+        {"nothing drawn since", [](TCanvas&) {}, zigzag, red},
+        {"dots across it",
+         [&](TCanvas& c) {
+             c.Pen = lime;
+             c.Polyline({{0, 25}, {60, 25}});
+         },
+         zigzag, red},
+        {"cleared", [](TCanvas& c) { c.Clear(); }, zigzag, red},
+        {"other points", [](TCanvas&) {}, other, red},
+        {"wider pen", [](TCanvas&) {}, other, TPen{0x000000FF, 5, TPenStyle::psSolid}},
+        {"a smaller surface", [](TCanvas& c) { c.SetSize(QSize(40, 30)); }, zigzag, red},
+        {"dots after the resize",
+         [&](TCanvas& c) {
+             c.Pen = lime;
+             c.Polyline({{0, 15}, {40, 15}});
+         },
+         zigzag, red},
+    };
+    for (const auto& s : steps) {
+        for (TCanvas* c : {&kept, &plain}) {
+            s.change(*c);
+            c->Pen = s.topPen;
+        }
+        kept.PolylineOnTop(s.top);
+        plain.Polyline(s.top);
+        ASSERT_EQ(kept.Surface(), plain.Surface()) << s.what;
+    }
+    // The dots really lie under the kept polyline somewhere: some are covered, some show.
+    int limePixels = 0;
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const QRgb px = kept.Surface().pixel(x, y);
+            limePixels += qAlpha(px) == 255 && FromQRgb(px) == kLime ? 1 : 0;
+        }
+    }
+    EXPECT_GT(limePixels, 0);
+    EXPECT_LT(limePixels, 7 * 9); // seven dots, the one at x 30 under the zigzag
 }
