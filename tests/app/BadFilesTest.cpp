@@ -89,7 +89,7 @@ TEST_F(AppTest, ASpriteThatIsAFifoIsRefusedWithoutBlocking) {
 
 TEST_F(AppTest, SpritesWhosePixelsTheFileDoesNotHoldAreRefusedNotDrawn) {
     bmp::TBytes cut = bmp::Direct(24).Bytes();
-    cut.resize(cut.size() - 30);
+    cut.erase(cut.end() - 30, cut.end()); // the last 30 bytes of pixel data
     bmp::TFile far = bmp::Direct(24);
     far.DataOffset = 100000;
     bmp::TFile huge = bmp::Direct(24);

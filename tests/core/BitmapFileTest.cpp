@@ -60,7 +60,7 @@ TEST_F(BitmapFile, FoldersAndDevicesAreRefusedMissingFilesNamed) {
 
 TEST_F(BitmapFile, TruncatedPixelDataIsRefusedNamingTheFile) {
     bmp::TBytes bytes = bmp::Direct(24).Bytes();
-    bytes.resize(bytes.size() - 3);
+    bytes.erase(bytes.end() - 3, bytes.end());
     std::ofstream(Path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
     EXPECT_EQ(Refusal(), "Cannot read picture \"" + Path + "\": pixel data ends early");

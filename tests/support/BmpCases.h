@@ -286,7 +286,7 @@ inline std::vector<TBadCase> MalformedCases() {
         cases.push_back({std::move(name), std::move(bytes), std::move(reason)});
     };
     TBytes shortRows = good;
-    shortRows.resize(good.size() - 10);
+    shortRows.erase(shortRows.end() - 10, shortRows.end());
     add("rows_end_early", shortRows, "pixel data ends early");
     TBytes noRows = good;
     noRows.resize(54);
@@ -298,7 +298,7 @@ inline std::vector<TBadCase> MalformedCases() {
     lateOffset.DataOffset = 54 + 40; // the rows would run past the end
     add("offset_leaves_rows_short", lateOffset.Bytes(), "pixel data ends early");
     TFile rleCut = RunLength(8);
-    rleCut.Data.resize(rleCut.Data.size() - 6);
+    rleCut.Data.erase(rleCut.Data.end() - 6, rleCut.Data.end());
     add("rle8_without_end", rleCut.Bytes(), "pixel data ends early");
     TFile rle4Cut = RunLength(4);
     rle4Cut.Data.resize(9);
