@@ -34,10 +34,18 @@ constexpr int Ticks = 200000;
 // every 9 units. By the baseline (20 units) each has been switched on and off at least once.
 constexpr int Unit = Ticks / 200;
 constexpr int Baseline = 20 * Unit;
+#if defined(__SANITIZE_ADDRESS__)
+// The growth that fails the test between the baseline and the end: 16 MB. The sanitizer's own
+// allocator (red zones, quarantine, no reuse across size classes) grows by several megabytes
+// over this run without any leak (7.6 MB seen with a 1 MB quarantine); this run looks for memory
+// errors, and the uninstrumented run below is the one that catches small leaks.
+constexpr long MaxGrowthKb = 16384;
+#else
 // The growth that fails the test between the baseline and the end: 4 MB. A leak of one small
 // block (32 bytes, 48 with the allocator's header) per tick over the 180,000 ticks after the
 // baseline would add 8.6 MB.
 constexpr long MaxGrowthKb = 4096;
+#endif
 } // namespace
 
 TEST_F(AppTest, ResidentSizeStaysFlatThroughALongRunOfEveryFeature) {
