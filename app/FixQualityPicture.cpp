@@ -14,31 +14,7 @@ bool Terrain(const TRaster& raster, int x, int y) {
 } // namespace
 
 QColor FixClassColour(TFixClass fix) {
-    switch (fix) {
-    case TFixClass::Exact:
-        return {0x4C, 0xC8, 0x50}; // green
-    case TFixClass::Near:
-        return {0xF2, 0xD8, 0x3C}; // yellow
-    case TFixClass::Wrong:
-        return {0xE8, 0x5A, 0x5A}; // red
-    case TFixClass::AllZero:
-        return {0xB4, 0xC0, 0xD8}; // pale blue-grey
-    }
-    return {};
-}
-
-QString FixClassName(TFixClass fix) {
-    switch (fix) {
-    case TFixClass::Exact:
-        return QStringLiteral("exact");
-    case TFixClass::Near:
-        return QStringLiteral("within 2 px");
-    case TFixClass::Wrong:
-        return QStringLiteral("wrong");
-    case TFixClass::AllZero:
-        return QStringLiteral("all-zero sample");
-    }
-    return {};
+    return QColor(QRgb(FixClassRgb(fix)));
 }
 
 QColor NoProbeColour() {

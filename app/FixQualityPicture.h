@@ -9,14 +9,9 @@
 #include <QImage>
 #include <QString>
 
-#include <array>
 
-inline constexpr std::array<TFixClass, 4> FixClasses = {TFixClass::Exact, TFixClass::Near,
-                                                        TFixClass::Wrong, TFixClass::AllZero};
-
+// The class's colour as terrain/FixQuality gives it to every fix-quality picture.
 QColor FixClassColour(TFixClass fix);
-// What the legend calls the class.
-QString FixClassName(TFixClass fix);
 // Picture positions that are no probe position (the first pixel column and row).
 QColor NoProbeColour();
 QColor OutlineColour();

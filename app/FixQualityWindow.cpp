@@ -214,7 +214,8 @@ void TFixQualityWindow::paintEvent(QPaintEvent*) {
         painter.fillRect(swatch, FixClassColour(FixClasses[i]));
         painter.setPen(OutlineColour());
         painter.drawRect(swatch.adjusted(0, 0, -1, -1));
-        painter.drawText(x + Swatch + 4, top + ascent, FixClassName(FixClasses[i]));
+        painter.drawText(x + Swatch + 4, top + ascent,
+                         QString::fromUtf8(FixClassName(FixClasses[i])));
     }
     const int marks = y + 2 * line;
     const int mid = marks + line / 2;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <numeric>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -23,6 +24,34 @@ double DistanceBetween(TPoint a, TPoint b) {
 }
 
 } // namespace
+
+uint32_t FixClassRgb(TFixClass c) {
+    switch (c) {
+    case TFixClass::Exact:
+        return 0x2CA02C; // green
+    case TFixClass::Near:
+        return 0x1F9ED8; // blue
+    case TFixClass::Wrong:
+        return 0xD62728; // red
+    case TFixClass::AllZero:
+        return 0x7F5A8C; // dull violet
+    }
+    throw std::invalid_argument("No fix class " + std::to_string(static_cast<int>(c)));
+}
+
+const char* FixClassName(TFixClass c) {
+    switch (c) {
+    case TFixClass::Exact:
+        return "exact";
+    case TFixClass::Near:
+        return "within 2 px";
+    case TFixClass::Wrong:
+        return "wrong";
+    case TFixClass::AllZero:
+        return "all-zero sample";
+    }
+    throw std::invalid_argument("No fix class " + std::to_string(static_cast<int>(c)));
+}
 
 void TFixFigures::Add(const TFixFigures& other) {
     Probes += other.Probes;

@@ -6,6 +6,7 @@
 #include "terrain/ArrayTypes.h"
 #include "terrain/Raster.h"
 
+#include <array>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -25,6 +26,13 @@ enum class TFixClass : uint8_t {
     Wrong,   // further away, the sample having some terrain
     AllZero, // further away, the sample reading only background
 };
+
+inline constexpr std::array<TFixClass, 4> FixClasses = {TFixClass::Exact, TFixClass::Near,
+                                                        TFixClass::Wrong, TFixClass::AllZero};
+
+// How every fix-quality picture shows a class: its colour (0xRRGGBB) and its name in a legend.
+uint32_t FixClassRgb(TFixClass c);
+const char* FixClassName(TFixClass c);
 
 struct TProbeFix {
     TPoint Referenced; // local position the fix gives

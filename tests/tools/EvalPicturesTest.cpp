@@ -30,12 +30,12 @@ TEST(EvalPictures, FixQualityPictureIsInTheMapsOnScreenOrientation) {
     EXPECT_EQ(At(image, 60, 20, 4), 0xFFFFFFu); // the terrain pixel where the map has it
     // The probe at local point (21, 60) reads the sample centred on picture column 60, row 21,
     // which holds the terrain pixel: a sample of its own, an exact fix.
-    EXPECT_EQ(At(image, 21, 60, 4), FixClassColour(TFixClass::Exact));
+    EXPECT_EQ(At(image, 21, 60, 4), FixClassRgb(TFixClass::Exact));
     // Next to the terrain pixel on screen, the sample lies around column 21, row 61: background.
-    EXPECT_EQ(At(image, 61, 21, 4), FixClassColour(TFixClass::AllZero));
+    EXPECT_EQ(At(image, 61, 21, 4), FixClassRgb(TFixClass::AllZero));
     // Near the edges the samples read the random border and are mostly their own.
-    EXPECT_EQ(At(image, 80, 80, 4), FixClassColour(TFixClass::AllZero));
-    EXPECT_NE(At(image, 0, 50, 4), FixClassColour(TFixClass::AllZero)); // no probe on column 0
+    EXPECT_EQ(At(image, 80, 80, 4), FixClassRgb(TFixClass::AllZero));
+    EXPECT_NE(At(image, 0, 50, 4), FixClassRgb(TFixClass::AllZero)); // no probe on column 0
 }
 
 TEST(EvalPictures, AllMapsPictureHoldsEveryMapSideBySide) {

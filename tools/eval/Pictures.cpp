@@ -15,15 +15,10 @@ constexpr QRgb Ink = 0x000000;
 constexpr QRgb Paper = 0xFFFFFF;
 
 void DrawLegend(QPainter& p, int left, int top) {
-    const std::pair<TFixClass, const char*> entries[] = {
-        {TFixClass::Exact, "exact fix"},
-        {TFixClass::Near, "within 2 px"},
-        {TFixClass::Wrong, "wrong"},
-        {TFixClass::AllZero, "wrong, all-zero sample"},
-    };
     int x = left;
-    for (const auto& [c, text] : entries) {
-        p.fillRect(x, top + 2, 12, 12, QColor(FixClassColour(c)));
+    for (TFixClass c : FixClasses) {
+        const char* text = FixClassName(c);
+        p.fillRect(x, top + 2, 12, 12, QColor(QRgb(FixClassRgb(c))));
         p.setPen(QColor(Ink));
         p.drawRect(x, top + 2, 12, 12);
         p.drawText(x + 17, top + 13, QString::fromUtf8(text));
@@ -42,27 +37,13 @@ QImage Canvas(int width, int height) {
 
 } // namespace
 
-QRgb FixClassColour(TFixClass c) {
-    switch (c) {
-    case TFixClass::Exact:
-        return 0x2CA02C; // green
-    case TFixClass::Near:
-        return 0x1F9ED8; // blue
-    case TFixClass::Wrong:
-        return 0xD62728; // red
-    case TFixClass::AllZero:
-        return 0x7F5A8C; // dull violet
-    }
-    return OffProbe;
-}
-
 QImage FixQualityPicture(const TEvalMap& map, const TMapFixQuality& quality, int scale) {
     QImage image(PictureSpan * scale, PictureSpan * scale, QImage::Format_RGB32);
     for (int y = 0; y < PictureSpan; ++y) {
         for (int x = 0; x < PictureSpan; ++x) {
             QRgb colour = OffProbe;
             if (x >= FirstProbe && x <= LastProbe && y >= FirstProbe && y <= LastProbe) {
-                colour = FixClassColour(quality.At(x, y).Class);
+                colour = FixClassRgb(quality.At(x, y).Class);
             }
             // Picture pixel (x, y) is raster cell (y + 10, x + 10).
             if ((map.Raster.At(y + RasterMargin, x + RasterMargin) & 0xFF) != 0) {

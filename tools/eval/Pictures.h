@@ -6,9 +6,6 @@
 
 #include <QImage>
 
-// Colours of the four fix classes, 0xRRGGBB.
-QRgb FixClassColour(TFixClass c);
-
 // The map's fix quality at `scale` pixels per map pixel, in the map's on-screen orientation:
 // the colour at screen point (x, y) is the class of the probe at local point (x, y), whose
 // sample is centred on raster row x, column y. Terrain pixels are drawn over it in white.
