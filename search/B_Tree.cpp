@@ -21,7 +21,6 @@ TNodeId TCustTree::OwnerFor(TNodeId parent) const {
 
 TNodeId TCustTree::AddPlainPair(TNodeId parent) {
     const TNodeId first = FPairs->AddPair(OwnerFor(parent));
-    FAddCount += 2;
     return first;
 }
 
@@ -29,7 +28,6 @@ TNodeId TCustTree::AddNode(TNodeId parent) {
     const TNodeId owner = OwnerFor(parent);
     if (FPairs) {
         const TNodeId id = FPairs->Add(owner);
-        ++FAddCount;
         if (!OnNewNode.Plain()) { // a plain handler would give the fresh record it has
             OnNewNode(FPairs->Node(id));
         }
@@ -37,9 +35,12 @@ TNodeId TCustTree::AddNode(TNodeId parent) {
     }
     const int32_t tag = owner == kNoNode ? 0 : At(owner).FTag + 1;
     const TNodeId id = NodeCount();
+    if (FHeapShaped && id > 0 && owner != (id - 1) / 2) {
+        KeepLinks();
+    }
     ::new (FNodes.Grow()) TNode(owner, tag);
-    ++FAddCount;
-    if (owner != kNoNode) {
+    ++FLinked;
+    if (owner != kNoNode && !FHeapShaped) {
         TNode& up = At(owner);
         TNode& node = At(id);
         if (up.FLastChild == kNoNode) {
@@ -55,6 +56,21 @@ TNodeId TCustTree::AddNode(TNodeId parent) {
         OnNewNode(At(id));
     }
     return id;
+}
+
+void TCustTree::KeepLinks() {
+    const TNodeId count = FLinked;
+    for (TNodeId id = 0; id < count; ++id) {
+        TNode& node = At(id);
+        node.FLastChild = LastChildOf(id);
+        const TNodeId first = FirstChildOf(id);
+        if (first != kNoNode) {
+            // The ring: the first child names the second, the last names the first.
+            At(first).FNextSibling = node.FLastChild;
+            At(node.FLastChild).FNextSibling = first;
+        }
+    }
+    FHeapShaped = false;
 }
 
 void TCustTree::DeleteLast() {
@@ -91,10 +107,14 @@ void TCustTree::DeleteLast() {
 }
 
 void TCustTree::Unlink(TNodeId id) {
+    --FLinked;
+    if (id == 0) {
+        FHeapShaped = true; // an empty tree has every shape
+    }
     // The newest node is its parent's last child; its predecessor in the sibling ring
-    // becomes the last child.
+    // becomes the last child. Derived links need nothing.
     const TNode& node = At(id);
-    if (node.FParent == kNoNode) {
+    if (node.FParent == kNoNode || FHeapShaped) {
         return;
     }
     TNode& up = At(node.FParent);
@@ -112,6 +132,13 @@ void TCustTree::Unlink(TNodeId id) {
 }
 
 void TCustTree::DeleteAll() {
+    if (!FPairs && OnDeleteNode.Plain() && OnFree.Plain()) {
+        // Nothing to fire and every link goes: the storage is emptied at once.
+        FNodes.Clear();
+        FLinked = 0;
+        FHeapShaped = true;
+        return;
+    }
     for (int32_t n = NodeCount(); n > 0; --n) {
         DeleteLast();
     }
@@ -121,9 +148,8 @@ int32_t TCustTree::ChildCount(TNodeId id) const {
     if (FPairs) {
         return FPairs->ChildCount(Checked(id));
     }
-    const TNode& node = Node(id);
     int32_t count = 0;
-    for (TNodeId c = FirstChildOf(node); c != kNoNode; c = NextChildOf(node, c)) {
+    for (TNodeId c = FirstChildOf(Checked(id)); c != kNoNode; c = NextChildOf(id, c)) {
         ++count;
     }
     return count;
@@ -136,9 +162,8 @@ TNodeId TCustTree::Child(TNodeId id, int32_t index) const {
         }
         return FPairs->FirstChild(id) + index;
     }
-    const TNode& node = Node(id);
     int32_t i = 0;
-    for (TNodeId c = FirstChildOf(node); c != kNoNode; c = NextChildOf(node, c), ++i) {
+    for (TNodeId c = FirstChildOf(Checked(id)); c != kNoNode; c = NextChildOf(id, c), ++i) {
         if (i == index) {
             return c;
         }

@@ -14,6 +14,11 @@
 // in a chunked pool (any shape), or sibling pairs (TPairStore: 12 bytes a node, for a tree
 // whose nodes come two by two under a parent without children, as a trie's do); there a
 // node handed out as `TNode&` is made in full when first asked for.
+//
+// Whole nodes keep their parent and depth. Their children links are derived while the tree has
+// the shape of a binary heap (node i >= 1 made under node (i - 1) / 2, as a heap's pushes make
+// them); the first node made under another parent writes them out, and from then on they are
+// kept until the tree is empty again.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -69,7 +74,7 @@ class TCustTree : public TComponent {
 
     // Node operations, each given a registered node (EListError otherwise).
     TNodeId Parent(TNodeId id) const {
-        return FPairs ? FPairs->Parent(Checked(id)) : Node(id).FParent;
+        return FPairs ? FPairs->Parent(Checked(id)) : At(Checked(id)).FParent;
     }
     int32_t Depth(TNodeId id) const { return FPairs ? FPairs->Depth(Checked(id)) : Node(id).FTag; }
     bool HasChildren(TNodeId id) const { return LastChild(id) != kNoNode; }
@@ -77,10 +82,10 @@ class TCustTree : public TComponent {
     // Child `index` in creation order (EListError when out of range).
     TNodeId Child(TNodeId id, int32_t index) const;
     TNodeId FirstChild(TNodeId id) const {
-        return FPairs ? FPairs->FirstChild(Checked(id)) : FirstChildOf(Node(id));
+        return FPairs ? FPairs->FirstChild(Checked(id)) : FirstChildOf(Checked(id));
     }
     TNodeId LastChild(TNodeId id) const {
-        return FPairs ? FPairs->LastChild(Checked(id)) : Node(id).FLastChild;
+        return FPairs ? FPairs->LastChild(Checked(id)) : LastChildOf(Checked(id));
     }
 
     // Bytes held by the node storage, for measurements.
@@ -105,24 +110,61 @@ class TCustTree : public TComponent {
     // Nodes 0 .. count - 1 as one array when they lie in one run of whole-node storage,
     // otherwise nullptr.
     TNode* Contiguous(int32_t count) { return FNodes.Run(count); }
+    // Whole-node storage in the shape of a binary heap: node i's parent is (i - 1) / 2, its
+    // children 2i + 1 and 2i + 2 (those that exist).
+    bool HeapShaped() const { return FHeapShaped && !FPairs; }
+    // AddNode((NodeCount() - 1) / 2), or AddNode(kNoNode) on an empty tree: the next node of a
+    // heap. Made in place where the tree is heap shaped and its OnNewNode plain.
+    TNodeId AddHeapNode() {
+        const TNodeId id = NodeCount();
+        if (!HeapShaped() || !OnNewNode.Plain() || FDeleting || id == INT32_MAX) {
+            return AddNode(id == 0 ? kNoNode : (id - 1) / 2);
+        }
+        const TNodeId parent = id == 0 ? kNoNode : (id - 1) / 2;
+        ::new (FNodes.Grow()) TNode(parent, parent == kNoNode ? 0 : At(parent).FTag + 1);
+        ++FLinked;
+        return id;
+    }
+    // DeleteLast, done in place where the tree is heap shaped and its deletion events plain.
+    void DeleteLastOfHeap() {
+        if (!HeapShaped() || !OnDeleteNode.Plain() || !OnFree.Plain() || NodeCount() == 0) {
+            DeleteLast();
+            return;
+        }
+        FNodes.Shrink();
+        --FLinked;
+    }
     // AddNode(parent) twice, for a tree of sibling pairs whose OnNewNode is plain: both nodes
     // made in one step. Returns the first.
     TNodeId AddPlainPair(TNodeId parent);
-    // Number of AddNode calls that made a node, over the tree's life.
-    uint64_t AddCount() const { return FAddCount; }
 
     // Unchecked access to whole nodes (trees made with a chunk shift), for ids taken from the
     // tree's own links.
     TNode& At(TNodeId id) { return FNodes[id]; }
     const TNode& At(TNodeId id) const { return FNodes[id]; }
-    TNodeId ParentOf(const TNode& node) const { return node.FParent; }
-    TNodeId LastChildOf(const TNode& node) const { return node.FLastChild; }
-    TNodeId FirstChildOf(const TNode& node) const {
-        return node.FLastChild == kNoNode ? kNoNode : At(node.FLastChild).FNextSibling;
+    TNodeId ParentOf(TNodeId id) const { return At(id).FParent; }
+    TNodeId LastChildOf(TNodeId id) const {
+        if (!FHeapShaped) {
+            return At(id).FLastChild;
+        }
+        const int64_t second = 2 * int64_t{id} + 2;
+        return second < FLinked       ? static_cast<TNodeId>(second)
+               : second - 1 < FLinked ? static_cast<TNodeId>(second - 1)
+                                      : kNoNode;
     }
-    // The child after `child` of `node` in creation order, or kNoNode after the last.
-    TNodeId NextChildOf(const TNode& node, TNodeId child) const {
-        return child == node.FLastChild ? kNoNode : At(child).FNextSibling;
+    TNodeId FirstChildOf(TNodeId id) const {
+        if (FHeapShaped) {
+            const int64_t first = 2 * int64_t{id} + 1;
+            return first < FLinked ? static_cast<TNodeId>(first) : kNoNode;
+        }
+        const TNodeId last = At(id).FLastChild;
+        return last == kNoNode ? kNoNode : At(last).FNextSibling;
+    }
+    // The child after `child` of node `id` in creation order, or kNoNode after the last.
+    TNodeId NextChildOf(TNodeId id, TNodeId child) const {
+        return child == LastChildOf(id) ? kNoNode
+               : FHeapShaped            ? child + 1
+                                        : At(child).FNextSibling;
     }
 
   private:
@@ -131,12 +173,17 @@ class TCustTree : public TComponent {
     TNodeId Checked(TNodeId id) const;
     // Takes a just unregistered node out of its parent's children.
     void Unlink(TNodeId id);
+    // Writes out the children links that the heap shape gave, for a node about to break it.
+    void KeepLinks();
 
     // The parent AddNode attaches to: none for the first node.
     TNodeId OwnerFor(TNodeId parent) const;
 
     TChunkPool<TNode> FNodes;
     std::unique_ptr<TPairStore> FPairs; // set for a tree of sibling pairs, FNodes unused then
-    uint64_t FAddCount = 0;
     bool FDeleting = false;
+    bool FHeapShaped = true; // whole nodes: children links derived, not stored
+    // Whole nodes among their parents' children: the registered ones, and while its events
+    // run, the node being deleted.
+    TNodeId FLinked = 0;
 };

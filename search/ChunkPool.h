@@ -63,6 +63,8 @@ template <class T> class TChunkPool {
 
     // Drops the last element; its chunk stays allocated for the next Grow.
     void Shrink() { --FSize; }
+    // Drops every element; the chunks stay allocated.
+    void Clear() { FSize = 0; }
 
     std::size_t ReservedBytes() const { return FChunks.size() * ChunkBytes(); }
 

@@ -152,54 +152,95 @@ TEST(DTree, AssignCopiesEveryField) {
     EXPECT_EQ(target.Flag, 200);
 }
 
+namespace {
 // Random growth and shrinking against a plain model of children lists, across several storage
-// chunks, with nodes of many children (the sibling links are rebuilt on every deletion).
-TEST(NodeTreeModel, RandomAddAndDeleteMatchAPlainModel) {
+// chunks, with nodes of many children (the sibling links are rebuilt on every deletion). A tree
+// grown in the shape of a heap derives its links until a node comes under another parent;
+// the heap-shaped policy breaks that shape now and then and empties the tree, which restores it.
+struct TGrowthPolicy {
+    const char* Name;
+    bool HeapShape; // parents (count - 1) / 2, with a rare other parent; otherwise recent ones
+};
+
+class TNodeTreeModel : public ::testing::TestWithParam<TGrowthPolicy> {
+  protected:
+    void ExpectModel(const TDTree& tree) const {
+        ASSERT_EQ(tree.NodeCount(), static_cast<TNodeId>(Parent.size()));
+        for (TNodeId id = 0; id < tree.NodeCount(); ++id) {
+            const auto& expected = Children[static_cast<std::size_t>(id)];
+            ASSERT_EQ(tree.Parent(id), Parent[static_cast<std::size_t>(id)]);
+            const TNodeId p = tree.Parent(id);
+            ASSERT_EQ(tree.Depth(id), p == kNoNode ? 0 : tree.Depth(p) + 1);
+            ASSERT_EQ(tree.ChildCount(id), static_cast<int32_t>(expected.size())) << id;
+            for (std::size_t i = 0; i < expected.size(); ++i) {
+                ASSERT_EQ(tree.Child(id, static_cast<int32_t>(i)), expected[i]);
+            }
+            ASSERT_EQ(tree.FirstChild(id), expected.empty() ? kNoNode : expected.front());
+            ASSERT_EQ(tree.LastChild(id), expected.empty() ? kNoNode : expected.back());
+        }
+    }
+    TNodeId ChooseParent(std::mt19937& random) const {
+        const auto count = static_cast<TNodeId>(Parent.size());
+        if (count == 0) {
+            return kNoNode;
+        }
+        if (GetParam().HeapShape && random() % 400 != 0) {
+            return (count - 1) / 2;
+        }
+        // Mostly recent parents (deep chains), sometimes node 0 (wide fan-out).
+        return random() % 5 == 0 ? 0
+                                 : count - 1 - static_cast<TNodeId>(random() % std::min(count, 8));
+    }
+
+    std::vector<TNodeId> Parent;
+    std::vector<std::vector<TNodeId>> Children;
+};
+} // namespace
+
+TEST_P(TNodeTreeModel, RandomAddAndDeleteMatchAPlainModel) {
     TDTree tree(nullptr);
-    std::vector<TNodeId> parent;
-    std::vector<std::vector<TNodeId>> children;
     std::mt19937 random(12345);
     const TNode* root = nullptr;
+    int32_t largest = 0;
     for (int step = 0; step < 20000; ++step) {
-        const bool add = parent.empty() || random() % 4 != 0;
-        if (add) {
-            const auto count = static_cast<TNodeId>(parent.size());
-            // Mostly recent parents (deep chains), sometimes node 0 (wide fan-out).
-            const TNodeId p = count == 0 ? kNoNode
-                              : random() % 5 == 0
-                                  ? 0
-                                  : count - 1 - static_cast<TNodeId>(random() % std::min(count, 8));
+        const bool add = Parent.empty() || random() % 4 != 0;
+        if (GetParam().HeapShape && step % 5000 == 2500) {
+            tree.DeleteAll();
+            Parent.clear();
+            Children.clear();
+            root = nullptr;
+        } else if (add) {
+            const auto count = static_cast<TNodeId>(Parent.size());
+            const TNodeId p = ChooseParent(random);
             ASSERT_EQ(tree.AddNode(p), count);
-            parent.push_back(p);
-            children.emplace_back();
+            Parent.push_back(p);
+            Children.emplace_back();
             if (p != kNoNode) {
-                children[static_cast<std::size_t>(p)].push_back(count);
+                Children[static_cast<std::size_t>(p)].push_back(count);
             }
         } else {
             tree.DeleteLast();
-            const TNodeId p = parent.back();
-            parent.pop_back();
-            children.pop_back();
+            const TNodeId p = Parent.back();
+            Parent.pop_back();
+            Children.pop_back();
             if (p != kNoNode) {
-                children[static_cast<std::size_t>(p)].pop_back();
+                Children[static_cast<std::size_t>(p)].pop_back();
             }
         }
-        if (root == nullptr && !parent.empty()) {
+        if (root == nullptr && !Parent.empty()) {
             root = &tree.Node(0);
         }
-    }
-    ASSERT_GT(tree.NodeCount(), 3000);
-    EXPECT_EQ(&tree.Node(0), root); // nodes do not move while the tree grows
-    for (TNodeId id = 0; id < tree.NodeCount(); ++id) {
-        const auto& expected = children[static_cast<std::size_t>(id)];
-        ASSERT_EQ(tree.Parent(id), parent[static_cast<std::size_t>(id)]);
-        const TNodeId p = tree.Parent(id);
-        ASSERT_EQ(tree.Depth(id), p == kNoNode ? 0 : tree.Depth(p) + 1);
-        ASSERT_EQ(tree.ChildCount(id), static_cast<int32_t>(expected.size())) << id;
-        for (std::size_t i = 0; i < expected.size(); ++i) {
-            ASSERT_EQ(tree.Child(id, static_cast<int32_t>(i)), expected[i]);
+        largest = std::max(largest, tree.NodeCount());
+        if (step % 251 == 0) {
+            ExpectModel(tree);
         }
-        ASSERT_EQ(tree.FirstChild(id), expected.empty() ? kNoNode : expected.front());
-        ASSERT_EQ(tree.LastChild(id), expected.empty() ? kNoNode : expected.back());
     }
+    ASSERT_GT(largest, 2000);
+    EXPECT_EQ(&tree.Node(0), root); // nodes do not move while the tree grows
+    ExpectModel(tree);
 }
+
+INSTANTIATE_TEST_SUITE_P(NodeTree, TNodeTreeModel,
+                         ::testing::Values(TGrowthPolicy{"RecentParents", false},
+                                           TGrowthPolicy{"HeapShapeBrokenByHand", true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
