@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QString>
 
-
 // The class's colour as terrain/FixQuality gives it to every fix-quality picture.
 QColor FixClassColour(TFixClass fix);
 // Picture positions that are no probe position (the first pixel column and row).

@@ -3,6 +3,7 @@
 #include "platform/core/Random.h"
 #include "search/B_DerVectA.h"
 #include "terrain/Home.h"
+#include "terrain/MapIndexBuild.h"
 
 TEnvironment::TEnvironment()
     : TForm(QStringLiteral(":/forms/Main.json")), MainTimer(FindComponent<TTimer>("MainTimer")),

@@ -22,6 +22,7 @@
 #include <vector>
 
 class TAngDev_Form;
+class TBackgroundMapIndexBuild;
 class TDerevo;
 class TFixQualityWindow;
 
@@ -105,8 +106,11 @@ class TEnvironment : public TForm {
     void StrokeTrace(const TArrayPoint& points, double& dotPhase);
     // The map pictures in walk order (last child control to first, pictures whose Tag is 1).
     std::vector<TImage*> MapPictures() const;
-    // The maps as the position fix sees them, in walk order.
-    std::vector<TMapSite> MapSites() const;
+    // The maps as the position fix sees them, in walk order; waits for the index build.
+    std::vector<TMapSite> MapSites();
+    // Waits for the tries that start-up left building. A build that failed is reported as
+    // start-up errors are, and leaves the maps without tries.
+    void WaitForMapIndex();
 
     TComponent FComponents{nullptr};
     TSimulation FFlight;
@@ -129,4 +133,7 @@ class TEnvironment : public TForm {
     // The fixes of this run, and the window that shows them (owned by this window).
     TFixTally FFixTally;
     TFixQualityWindow* FFixQuality = nullptr;
+    // The tries' build while it may still run: it reads Matrix and FSpiral and fills the tries
+    // in FComponents, so it is declared after them and ends before they go.
+    std::unique_ptr<TBackgroundMapIndexBuild> FIndexBuild;
 };

@@ -1,6 +1,7 @@
 // The map pictures become rasters and tries at start-up; in terrain-referencing mode the
 // craft's position is fixed from the terrain under its probe point.
 #include "app/Main.h"
+#include "platform/core/ErrorReport.h"
 #include "platform/core/TextFile.h"
 #include "search/B_DerVectA.h"
 #include "terrain/MapIndex.h"
@@ -32,11 +33,35 @@ void TEnvironment::ConvertToVectors() {
         MapIndex[m] = trie;
         trie->OnCost = AbsAndLeveL;
     }
-    BuildMapIndexes(MapIndex.data(), Matrix.data(), MapIndex.size(), *FSpiral);
+    // The tries fill while the window shows; whatever reads them waits (MapSites).
+    FIndexBuild = std::make_unique<TBackgroundMapIndexBuild>(MapIndex.data(), Matrix.data(),
+                                                             MapIndex.size(), *FSpiral);
     file.Close();
 }
 
-std::vector<TMapSite> TEnvironment::MapSites() const {
+void TEnvironment::WaitForMapIndex() {
+    if (!FIndexBuild) {
+        return;
+    }
+    const std::unique_ptr<TBackgroundMapIndexBuild> build = std::move(FIndexBuild);
+    std::string failure;
+    try {
+        build->Wait();
+        return;
+    } catch (const std::exception& e) {
+        failure = e.what();
+    } catch (...) {
+        failure = "Unknown error";
+    }
+    for (TDerevo*& trie : MapIndex) {
+        delete trie; // half built: no map is fixed from it
+        trie = nullptr;
+    }
+    ReportError(failure);
+}
+
+std::vector<TMapSite> TEnvironment::MapSites() {
+    WaitForMapIndex();
     std::vector<TMapSite> maps;
     for (TImage* picture : MapPictures()) {
         const std::size_t m = maps.size();

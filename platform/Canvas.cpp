@@ -7,6 +7,33 @@
 #include <QPolygon>
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
+
+namespace {
+// A clear picture of the surface's format. Its pixels come from calloc: a large block is fresh
+// zeroed memory from the kernel, whose pages are only made when something is drawn on them,
+// where filling the picture would make every page at once.
+QImage ClearImage(QSize size) {
+    constexpr QImage::Format format = QImage::Format_ARGB32_Premultiplied; // clear is all zeros
+    if (size.isEmpty()) {
+        return QImage(size, format);
+    }
+    const auto bytesPerLine = static_cast<std::size_t>(size.width()) * 4;
+    void* pixels = std::calloc(static_cast<std::size_t>(size.height()), bytesPerLine);
+    if (pixels == nullptr) {
+        throw std::bad_alloc();
+    }
+    QImage image(
+        static_cast<uchar*>(pixels), size.width(), size.height(),
+        static_cast<qsizetype>(bytesPerLine), format, [](void* p) { std::free(p); }, pixels);
+    if (image.isNull()) { // not taken: the block is still ours
+        std::free(pixels);
+        throw std::bad_alloc();
+    }
+    return image;
+}
+} // namespace
 
 TCanvas::TCanvas(QWidget* form) : QWidget(form) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -67,8 +94,7 @@ void TCanvas::PolylineOnTop(const TArrayPoint& points) {
     }
     if (FTop.Picture.size() != FSurface.size() || !(FTop.Pen == Pen) || FTop.Points != points) {
         // The picture is as large as the surface, so the polyline meets the same edges.
-        FTop.Picture = QImage(FSurface.size(), FSurface.format());
-        FTop.Picture.fill(Qt::transparent);
+        FTop.Picture = ClearImage(FSurface.size());
         double dotPhase = 0;
         FTop.Bounds = Draw(FTop.Picture, points, dotPhase);
         FTop.Points = points;
@@ -108,8 +134,7 @@ void TCanvas::SetSize(QSize size) {
     if (FSurface.size() == size) {
         return;
     }
-    QImage surface(size, QImage::Format_ARGB32_Premultiplied);
-    surface.fill(Qt::transparent);
+    QImage surface = ClearImage(size);
     if (!FSurface.isNull()) {
         QPainter(&surface).drawImage(0, 0, FSurface);
     }

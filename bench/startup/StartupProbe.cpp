@@ -6,7 +6,9 @@
 // --measure, runs COMMAND (through sh, with WINDOW set to the mapped window's id) if given,
 // waits --settle seconds (default 1), and prints "cpu_percent=Y" (the program's processor time
 // over the next SECONDS, in percent of one core) and "vm_hwm_kb=Z" (its peak resident memory
-// at the end). The program is then terminated.
+// at the end). Without --measure it prints "vm_hwm_kb=Z" once the program has run --settle
+// seconds after mapping its window, so that work it leaves to the background after showing the
+// window counts. The program is then terminated.
 #include <X11/Xlib.h>
 
 #include <signal.h>
@@ -132,6 +134,7 @@ int main(int argc, char** argv) {
         const double wall = std::chrono::duration<double>(TClock::now() - from).count();
         std::printf("cpu_percent=%.2f\nvm_hwm_kb=%lld\n", 100.0 * cpu / wall, VmHwmKb(pid));
     } else {
+        std::this_thread::sleep_for(std::chrono::duration<double>(settle));
         std::printf("vm_hwm_kb=%lld\n", VmHwmKb(pid));
     }
     kill(pid, SIGTERM);

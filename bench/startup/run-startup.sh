@@ -59,8 +59,8 @@ summary() {
 echo "load before: $(uptime)"
 : >"$work/figures"
 for _ in $(seq "$runs"); do
-    sample demo -- "$demo"
-    sample floor -- "$floor"
+    sample demo --settle 0.5 -- "$demo"
+    sample floor --settle 0.5 -- "$floor"
 done
 for _ in $(seq "$cpu_runs"); do
     sample inertial --measure "$cpu_seconds" -- "$demo"
@@ -69,7 +69,7 @@ for _ in $(seq "$cpu_runs"); do
     sample floor-cpu --measure "$cpu_seconds" -- "$floor"
 done
 echo "load after:  $(uptime)"
-echo "start-up, exec to window mapped (ms), and peak resident memory right after (kB):"
+echo "start-up, exec to window mapped (ms), and peak resident memory 0.5 s later (kB):"
 summary demo mapped_ms
 summary floor mapped_ms
 summary demo vm_hwm_kb

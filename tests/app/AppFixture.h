@@ -34,7 +34,10 @@ struct TEnvironmentTestAccess {
     static const TRaster& Matrix(const TEnvironment& env, std::size_t m) {
         return env.Matrix.at(m);
     }
-    static TDerevo* MapIndex(const TEnvironment& env, std::size_t m) { return env.MapIndex.at(m); }
+    static TDerevo* MapIndex(TEnvironment& env, std::size_t m) {
+        env.WaitForMapIndex();
+        return env.MapIndex.at(m);
+    }
     static TSimulation& Flight(TEnvironment& env) { return env.FFlight; }
 };
 

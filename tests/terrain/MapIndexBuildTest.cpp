@@ -1,4 +1,5 @@
-// Building the four map indexes at once gives the tries that one-by-one builds give.
+// Building the four map indexes at once, in the caller's thread or behind it, gives the tries
+// that one-by-one builds give.
 #include "terrain/MapIndexBuild.h"
 #include "TerrainFixtures.h"
 #include "platform/core/Component.h"
@@ -11,6 +12,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <string>
 
 namespace {
 std::array<TDerevo*, 4> NewTries(TComponent& owner) {
@@ -21,9 +23,27 @@ std::array<TDerevo*, 4> NewTries(TComponent& owner) {
     }
     return tries;
 }
+
+// The build on trial: in the calling thread, or in the background and waited for.
+struct TBuildWay {
+    const char* Name;
+    bool Background;
+};
+class TMapIndexBuildWay : public ::testing::TestWithParam<TBuildWay> {
+  protected:
+    static void Build(const std::array<TDerevo*, 4>& tries, const std::array<TRaster, 4>& rasters,
+                      const TPointList& pattern) {
+        if (GetParam().Background) {
+            TBackgroundMapIndexBuild build(tries.data(), rasters.data(), 4, pattern);
+            build.Wait();
+        } else {
+            BuildMapIndexes(tries.data(), rasters.data(), 4, pattern);
+        }
+    }
+};
 } // namespace
 
-TEST(MapIndexBuild, FourTriesAtOnceMatchTheTriesBuiltOneByOne) {
+TEST_P(TMapIndexBuildWay, FourTriesAtOnceMatchTheTriesBuiltOneByOne) {
     const std::vector<TBmpPicture> pictures = LoadMapPictures(TERRAIN_MAPS_DIR);
     ASSERT_EQ(pictures.size(), 4U);
     std::array<TRaster, 4> rasters{};
@@ -37,7 +57,7 @@ TEST(MapIndexBuild, FourTriesAtOnceMatchTheTriesBuiltOneByOne) {
     TComponent owner(nullptr);
     const std::array<TDerevo*, 4> together = NewTries(owner);
     const std::array<TDerevo*, 4> alone = NewTries(owner);
-    BuildMapIndexes(together.data(), rasters.data(), 4, *pattern);
+    Build(together, rasters, *pattern);
     for (std::size_t m = 0; m < 4; ++m) {
         BuildMapIndex(*alone[m], rasters[m], *pattern);
         ASSERT_EQ(together[m]->NodeCount(), alone[m]->NodeCount()) << m;
@@ -57,14 +77,43 @@ TEST(MapIndexBuild, FourTriesAtOnceMatchTheTriesBuiltOneByOne) {
     }
 }
 
-TEST(MapIndexBuild, AFailingBuildIsReportedAfterTheOthersEnded) {
+TEST_P(TMapIndexBuildWay, AFailingBuildIsReportedAfterTheOthersEnded) {
     std::array<TRaster, 4> rasters{};
     const auto pattern = MakeSpiral(100);
     TComponent owner(nullptr);
     std::array<TDerevo*, 4> tries = NewTries(owner);
     tries[2]->OnNewNode = [](TNode&) { throw std::runtime_error("no room"); };
-    EXPECT_THROW(BuildMapIndexes(tries.data(), rasters.data(), 4, *pattern), std::runtime_error);
+    EXPECT_THROW(Build(tries, rasters, *pattern), std::runtime_error);
     for (const std::size_t m : {0U, 1U, 3U}) {
         EXPECT_EQ(tries[m]->VectorCount(), 1) << m; // a uniform raster: one sample
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MapIndexBuild, TMapIndexBuildWay,
+                         ::testing::Values(TBuildWay{"InTheCallingThread", false},
+                                           TBuildWay{"InTheBackground", true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(MapIndexBuild, ABackgroundBuildReportsItsFailureOnceAndEndsBeforeItIsDestroyed) {
+    std::array<TRaster, 4> rasters{};
+    const auto pattern = MakeSpiral(100);
+    TComponent owner(nullptr);
+    std::array<TDerevo*, 4> tries = NewTries(owner);
+    tries[1]->OnNewNode = [](TNode&) { throw std::runtime_error("no room"); };
+    {
+        TBackgroundMapIndexBuild build(tries.data(), rasters.data(), 4, *pattern);
+        try {
+            build.Wait();
+            ADD_FAILURE() << "the failure was not reported";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "no room");
+        }
+        EXPECT_NO_THROW(build.Wait());
+    }
+    // Left without a wait, the build has ended when its object is gone.
+    const std::array<TDerevo*, 4> more = NewTries(owner);
+    { TBackgroundMapIndexBuild unwaited(more.data(), rasters.data(), 4, *pattern); }
+    for (const TDerevo* trie : more) {
+        EXPECT_EQ(trie->VectorCount(), 1);
     }
 }
