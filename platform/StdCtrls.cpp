@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 TLabel::TLabel(QWidget* owner) : QLabel(owner), TControl(*this, false) {}
@@ -30,7 +31,7 @@ void TGroupBox::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
-void TGroupBox::paintEvent(QPaintEvent*) {
+void TGroupBox::paintEvent(QPaintEvent* event) {
     // Where the caption starts, and the band of background left on either side of its text.
     constexpr int kCaptionLeft = 8;
     constexpr int kCaptionPad = 2;
@@ -43,10 +44,12 @@ void TGroupBox::paintEvent(QPaintEvent*) {
     painter.drawRect(0, top, right, bottom - top);
     painter.setPen(palette().color(QPalette::Light));
     painter.drawRect(1, top + 1, right, bottom - top);
-    if (title().isEmpty()) {
+    const QFontMetrics metrics = fontMetrics();
+    // Laying the caption out costs more than the rest: a repaint below its row (a label of the
+    // box changing) leaves it alone, the painter's clip would throw its pixels away.
+    if (title().isEmpty() || !event->rect().intersects(QRect(0, 0, width(), metrics.height()))) {
         return;
     }
-    const QFontMetrics metrics = fontMetrics();
     const QRect band(kCaptionLeft, 0, metrics.horizontalAdvance(title()) + 2 * kCaptionPad,
                      metrics.height());
     painter.fillRect(band, palette().color(QPalette::Window));

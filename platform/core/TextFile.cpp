@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -40,11 +41,19 @@ std::filesystem::path DiagnosticPath(const std::string& windowsPath) {
 TTextFile::TTextFile(const std::filesystem::path& path) : FPath(path) {
     // Never through a final symbolic link: whoever can put one in the folder would choose which
     // file is destroyed. Non-blocking, so that a FIFO without a reader fails instead of hanging.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC |
-                                            O_NONBLOCK | O_NOCTTY,
-                          0666);
+    const int fd = ::open(
+        path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
     if (fd < 0) {
         Fail("Cannot create file", path, errno);
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        const int err = errno;
+        ::close(fd);
+        Fail("Cannot create file", path, err);
+    }
+    if (S_ISREG(status.st_mode)) {
+        FOldSize = status.st_size;
     }
     FFile = ::fdopen(fd, "wb");
     if (FFile == nullptr) {
@@ -56,8 +65,18 @@ TTextFile::TTextFile(const std::filesystem::path& path) : FPath(path) {
 
 TTextFile::~TTextFile() {
     if (FFile != nullptr) {
+        Finish();
         std::fclose(FFile);
     }
+}
+
+bool TTextFile::Finish() {
+    if (std::fflush(FFile) != 0) {
+        return false;
+    }
+    // Cut only where the old content was longer: a cut, even to the file's own size, costs
+    // what rewriting in place saves.
+    return FOldSize <= FWritten || ::ftruncate(::fileno(FFile), FWritten) == 0;
 }
 
 void TTextFile::Put(const char* data, std::size_t size) {
@@ -67,6 +86,7 @@ void TTextFile::Put(const char* data, std::size_t size) {
     if (size > 0 && std::fwrite(data, 1, size, FFile) != size) {
         Fail("Cannot write file", FPath, errno);
     }
+    FWritten += static_cast<int64_t>(size);
 }
 
 void TTextFile::Write(int64_t value) {
@@ -90,10 +110,10 @@ void TTextFile::Close() {
     if (FFile == nullptr) {
         return;
     }
+    const bool failed = !Finish();
+    const int err = errno;
     std::FILE* file = FFile;
     FFile = nullptr;
-    const bool failed = std::fflush(file) != 0;
-    const int err = errno;
     if (std::fclose(file) != 0 || failed) {
         Fail("Cannot write file", FPath, failed ? err : errno);
     }

@@ -1,5 +1,10 @@
-// Text files as the program writes them: created or truncated at open, never through a final
-// symbolic link, CR LF line ends, every failed create or write raising EInOutError.
+// Text files as the program writes them: created or replaced, never through a final symbolic
+// link, CR LF line ends, every failed create or write raising EInOutError.
+//
+// An existing file is written over in place and cut to what was written when it is closed,
+// rather than emptied at open: a file rewritten many times a second (one per tick) then costs
+// no truncation at every open, nor the write-out that some file systems start when a file
+// emptied at open is closed.
 #pragma once
 
 #include <cstdint>
@@ -17,8 +22,8 @@ void IgnoreFileSizeSignal();
 
 class TTextFile {
   public:
-    // Creates the file (replacing any existing one) and opens it for writing; a symbolic link
-    // in its place is refused.
+    // Creates the file, or opens the existing one to replace its content, for writing; a
+    // symbolic link in its place is refused.
     explicit TTextFile(const std::filesystem::path& path);
     ~TTextFile();
     TTextFile(const TTextFile&) = delete;
@@ -28,12 +33,18 @@ class TTextFile {
     void Write(char c);
     void Write(const std::string& text);
     void WriteLn();
-    // Flushes and closes; a failure raises EInOutError. The destructor closes silently.
+    // Flushes, cuts off what is left of the old content and closes; a failure raises
+    // EInOutError. The destructor does the same silently.
     void Close();
 
   private:
     void Put(const char* data, std::size_t size);
+    // Flushes and cuts the file to the bytes written; false with errno set on failure.
+    bool Finish();
 
     std::filesystem::path FPath;
     std::FILE* FFile = nullptr;
+    // A regular file's size at open (what the content must shrink from), otherwise -1.
+    int64_t FOldSize = -1;
+    int64_t FWritten = 0;
 };

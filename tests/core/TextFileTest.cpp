@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace fs = std::filesystem;
 
 TEST(TextFile, WritesNumbersCharactersAndCrLfAndTruncatesOnCreate) {
@@ -22,6 +24,48 @@ TEST(TextFile, WritesNumbersCharactersAndCrLfAndTruncatesOnCreate) {
     EXPECT_EQ(ReadFile(path), "187;-5\r\n");
     fs::remove(path);
 }
+
+// Whatever the file held before, it holds just what was written once it is closed, by Close()
+// or by the destructor.
+struct TReplaceCase {
+    const char* Name;
+    std::string Old;
+    std::string New;
+    bool CloseExplicitly;
+};
+
+class TTextFileReplace : public ::testing::TestWithParam<TReplaceCase> {};
+
+TEST_P(TTextFileReplace, LeavesExactlyTheNewContent) {
+    const fs::path path = fs::temp_directory_path() / "textfile_replace_test.txt";
+    fs::remove(path);
+    if (!GetParam().Old.empty()) {
+        TTextFile old(path);
+        old.Write(GetParam().Old);
+        old.Close();
+        ASSERT_EQ(ReadFile(path), GetParam().Old);
+    }
+    {
+        TTextFile file(path);
+        file.Write(GetParam().New);
+        if (GetParam().CloseExplicitly) {
+            file.Close();
+        }
+    }
+    EXPECT_EQ(ReadFile(path), GetParam().New);
+    fs::remove(path);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextFile, TTextFileReplace,
+    ::testing::Values(TReplaceCase{"NewFile", "", "12;7\r\n", true},
+                      TReplaceCase{"ShorterOverLonger", "100;100\r\n", "5;6\r\n", true},
+                      TReplaceCase{"LongerOverShorter", "5;6\r\n", "100;100\r\n", true},
+                      TReplaceCase{"SameLength", "11;22\r\n", "33;44\r\n", true},
+                      TReplaceCase{"NothingOverSomething", "11;22\r\n", "", true},
+                      TReplaceCase{"ShorterOverLongerClosedByDestructor", "100;100\r\n", "5",
+                                   false}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(TextFile, CreateInMissingFolderRaisesInOutErrorNamingTheFile) {
     const fs::path path = fs::temp_directory_path() / "no_such_folder_xyz" / "1.txt";
