@@ -10,8 +10,20 @@
 #include <QScreen>
 #include <QStyleFactory>
 
-TApplication::TApplication(int& argc, char** argv)
-    : FApp(std::make_unique<QApplication>(argc, argv)) {
+namespace {
+// The windows repaint a few small areas every 10 ms. Through shared memory with the X server,
+// every repaint first waits for the server to let go of the previous picture (a round trip)
+// and every flush comes back as an event for the program to wake up to; sent over the
+// connection, the few kilobytes of a repaint cost less. A user's own setting stands.
+std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
+        qputenv("QT_XCB_NO_MITSHM", "1");
+    }
+    return std::make_unique<QApplication>(argc, argv);
+}
+} // namespace
+
+TApplication::TApplication(int& argc, char** argv) : FApp(MakeApplication(argc, argv)) {
     IgnoreFileSizeSignal();
     InitPlatformLook();
     SetMessageHandler(ShowModalMessageBox);
