@@ -1,14 +1,11 @@
-// Starts a GUI program under the current X display and measures it from the outside:
+// Starts a GUI program under the current X display and measures its start-up from the outside:
 //
-//   startup_probe [--measure SECONDS] [--settle SECONDS] [--then COMMAND] -- PROGRAM [ARGS...]
+//   startup_probe [--settle SECONDS] -- PROGRAM [ARGS...]
 //
-// prints "mapped_ms=X" (from just before exec to the first top-level window mapped), then, with
-// --measure, runs COMMAND (through sh, with WINDOW set to the mapped window's id) if given,
-// waits --settle seconds (default 1), and prints "cpu_percent=Y" (the program's processor time
-// over the next SECONDS, in percent of one core) and "vm_hwm_kb=Z" (its peak resident memory
-// at the end). Without --measure it prints "vm_hwm_kb=Z" once the program has run --settle
-// seconds after mapping its window, so that work it leaves to the background after showing the
-// window counts. The program is then terminated.
+// prints "mapped_ms=X" (from just before exec to the first top-level window mapped), then
+// "vm_hwm_kb=Z" (its peak resident memory once it has run --settle seconds, default 1, after
+// mapping its window, so that work it leaves to the background after showing the window
+// counts). The program is then terminated. scripts/measure_cpu measures processor use.
 #include <X11/Xlib.h>
 
 #include <signal.h>
@@ -20,35 +17,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
-#include <vector>
 
 namespace {
 using TClock = std::chrono::steady_clock;
-
-// User plus system time of a process, in seconds.
-double CpuSeconds(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    const std::size_t close = text.rfind(')'); // the command name may hold spaces
-    if (close == std::string::npos) {
-        return -1;
-    }
-    std::istringstream fields(text.substr(close + 2));
-    std::string field;
-    unsigned long long utime = 0;
-    unsigned long long stime = 0;
-    for (int i = 3; i <= 15 && fields >> field; ++i) {
-        if (i == 14) {
-            utime = std::stoull(field);
-        } else if (i == 15) {
-            stime = std::stoull(field);
-        }
-    }
-    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
 
 long long VmHwmKb(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -67,26 +40,20 @@ int Fail(const char* what) {
 } // namespace
 
 int main(int argc, char** argv) {
-    double measure = 0;
     double settle = 1;
-    std::string then;
     int first = 1;
     for (; first < argc && std::strcmp(argv[first], "--") != 0; first += 2) {
         if (first + 1 >= argc) {
             return Fail("missing value");
         }
-        if (std::strcmp(argv[first], "--measure") == 0) {
-            measure = std::atof(argv[first + 1]);
-        } else if (std::strcmp(argv[first], "--settle") == 0) {
+        if (std::strcmp(argv[first], "--settle") == 0) {
             settle = std::atof(argv[first + 1]);
-        } else if (std::strcmp(argv[first], "--then") == 0) {
-            then = argv[first + 1];
         } else {
             return Fail("unknown option");
         }
     }
     if (first + 1 >= argc) {
-        return Fail("usage: startup_probe [--measure S] [--settle S] [--then CMD] -- PROGRAM...");
+        return Fail("usage: startup_probe [--settle S] -- PROGRAM...");
     }
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
@@ -119,24 +86,8 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     int status = 0;
-    if (measure > 0) {
-        if (!then.empty()) {
-            setenv("WINDOW", std::to_string(mapped).c_str(), 1);
-            if (std::system(then.c_str()) != 0) {
-                std::fprintf(stderr, "startup_probe: the command failed: %s\n", then.c_str());
-            }
-        }
-        std::this_thread::sleep_for(std::chrono::duration<double>(settle));
-        const double cpuBefore = CpuSeconds(pid);
-        const TClock::time_point from = TClock::now();
-        std::this_thread::sleep_for(std::chrono::duration<double>(measure));
-        const double cpu = CpuSeconds(pid) - cpuBefore;
-        const double wall = std::chrono::duration<double>(TClock::now() - from).count();
-        std::printf("cpu_percent=%.2f\nvm_hwm_kb=%lld\n", 100.0 * cpu / wall, VmHwmKb(pid));
-    } else {
-        std::this_thread::sleep_for(std::chrono::duration<double>(settle));
-        std::printf("vm_hwm_kb=%lld\n", VmHwmKb(pid));
-    }
+    std::this_thread::sleep_for(std::chrono::duration<double>(settle));
+    std::printf("vm_hwm_kb=%lld\n", VmHwmKb(pid));
     kill(pid, SIGTERM);
     waitpid(pid, &status, 0);
     XCloseDisplay(display);

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Start-up time, peak memory and processor use of the demo window against a minimal Qt Widgets
-# + Charts window with a 10 ms repaint timer, in fresh processes, interleaved, under Xvfb.
+# + Charts window with a 10 ms repaint timer, in fresh processes, interleaved, under Xvfb. The
+# processor use is scripts/measure_cpu's.
 #
 #   bench/startup/run-startup.sh [BUILD_DIR] [RUNS] [CPU_RUNS] [CPU_SECONDS]
 #
 # BUILD_DIR defaults to build/ beside this script's repository (a Release build with the
 # benchmarks), RUNS to 15 start-ups of each program, CPU_RUNS to 5 processor-use samples of
-# CPU_SECONDS (5) each for the demo in inertial mode, in terrain mode, in terrain mode with
-# the trace on, and for the minimal window. Prints min/median/max of each figure and the load.
+# CPU_SECONDS (5) each, after a second, for the demo in inertial mode, in terrain mode, in
+# terrain mode with the trace on, and for the minimal window. Prints min/median/max of each
+# figure and the load.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
@@ -30,11 +32,6 @@ trap 'rm -rf "$work"' EXIT
 cp "$build/app/craft.bmp" "$work/" # the demo reads it and writes its files in its directory
 cd "$work"
 export XDG_RUNTIME_DIR=$work
-
-# The panel's mode button "terrain referencing" and the "show trace" check box, in window
-# coordinates.
-terrain_click='xdotool mousemove --window "$WINDOW" 443 505 click 1'
-trace_click='xdotool mousemove --window "$WINDOW" 192 518 click 1'
 
 # Runs the probe and appends each "name=value" it prints to the file named by the first
 # argument, prefixed by it.
@@ -62,22 +59,13 @@ for _ in $(seq "$runs"); do
     sample demo --settle 0.5 -- "$demo"
     sample floor --settle 0.5 -- "$floor"
 done
-for _ in $(seq "$cpu_runs"); do
-    sample inertial --measure "$cpu_seconds" -- "$demo"
-    sample terrain --measure "$cpu_seconds" --then "$terrain_click" -- "$demo"
-    sample terrain+trace --measure "$cpu_seconds" --then "$terrain_click; $trace_click" -- "$demo"
-    sample floor-cpu --measure "$cpu_seconds" -- "$floor"
-done
 echo "load after:  $(uptime)"
 echo "start-up, exec to window mapped (ms), and peak resident memory 0.5 s later (kB):"
 summary demo mapped_ms
 summary floor mapped_ms
 summary demo vm_hwm_kb
 summary floor vm_hwm_kb
-echo "processor use while running (% of one core over ${cpu_seconds} s, after 1 s), peak memory (kB):"
-for label in inertial terrain terrain+trace floor-cpu; do
-    summary "$label" cpu_percent
-done
-for label in inertial terrain terrain+trace floor-cpu; do
-    summary "$label" vm_hwm_kb
-done
+[ "$cpu_runs" -gt 0 ] || exit 0
+echo "processor use while running:"
+"$root/scripts/measure_cpu" -n "$cpu_runs" -w 1 -s "$cpu_seconds" \
+    -m inertial,terrain,trace demo="$demo" floor@idle="$floor"
