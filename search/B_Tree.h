@@ -117,8 +117,8 @@ class TCustTree : public TComponent {
     // heap. Made in place where the tree is heap shaped and its OnNewNode plain.
     TNodeId AddHeapNode() {
         const TNodeId id = NodeCount();
-        if (!HeapShaped() || !OnNewNode.Plain() || FDeleting || id == INT32_MAX) {
-            return AddNode(id == 0 ? kNoNode : (id - 1) / 2);
+        if (!HeapShaped() || !OnNewNode.Plain() || FDeleting) {
+            return AddNodeAtHeapPlace();
         }
         const TNodeId parent = id == 0 ? kNoNode : (id - 1) / 2;
         ::new (FNodes.Grow()) TNode(parent, parent == kNoNode ? 0 : At(parent).FTag + 1);
@@ -173,6 +173,11 @@ class TCustTree : public TComponent {
     TNodeId Checked(TNodeId id) const;
     // Takes a just unregistered node out of its parent's children.
     void Unlink(TNodeId id);
+    // AddHeapNode through AddNode.
+    [[gnu::noinline]] TNodeId AddNodeAtHeapPlace() {
+        const TNodeId id = NodeCount();
+        return AddNode(id == 0 ? kNoNode : (id - 1) / 2);
+    }
     // Writes out the children links that the heap shape gave, for a node about to break it.
     void KeepLinks();
 

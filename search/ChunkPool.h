@@ -40,14 +40,8 @@ template <class T> class TChunkPool {
     // Makes room for one more element and returns its raw slot; Size() grows by one. The
     // caller constructs the element there before anything reads it.
     void* Grow() {
-        if (FSize == INT32_MAX) {
-            throw std::length_error("too many nodes in one tree");
-        }
-        if (Chunk(FSize) == FChunks.size()) {
-            if (FChunks.size() == FChunks.capacity()) {
-                FChunks.reserve(2 * FChunks.size() + 8); // before allocating: nothing to leak
-            }
-            FChunks.push_back(static_cast<T*>(chunk_pool::AllocateChunk(ChunkBytes())));
+        if (Chunk(FSize) == FChunks.size() || FSize == INT32_MAX) {
+            AddChunk();
         }
         T* slot = Slot(FSize);
         ++FSize;
@@ -69,6 +63,16 @@ template <class T> class TChunkPool {
     std::size_t ReservedBytes() const { return FChunks.size() * ChunkBytes(); }
 
   private:
+    // The rare part of Grow: a new chunk, or the end of the index range.
+    [[gnu::noinline]] void AddChunk() {
+        if (FSize == INT32_MAX) {
+            throw std::length_error("too many nodes in one tree");
+        }
+        if (FChunks.size() == FChunks.capacity()) {
+            FChunks.reserve(2 * FChunks.size() + 8); // before allocating: nothing to leak
+        }
+        FChunks.push_back(static_cast<T*>(chunk_pool::AllocateChunk(ChunkBytes())));
+    }
     static int ValidShift(int chunkShift) {
         if (chunkShift < 1 || chunkShift > 24) {
             throw std::invalid_argument("chunk shift out of range");

@@ -70,21 +70,22 @@ bool TDerevo::Insert(const TArrayBOL& bits, int32_t value) {
     return true;
 }
 
-void TDerevo::ScoreBranch(TNodeId child, bool queryBit) {
-    const TNodeId parent = Parent(child);
-    if (parent == kNoNode) {
-        RaiseListIndexError(parent); // a root is no branch
-    }
-    Score(child, parent, queryBit);
-}
-
-void TDerevo::Score(TNodeId child, TNodeId parent, bool queryBit) {
+// Inlined into the search loop, which scores two branches at every step.
+[[gnu::always_inline]] inline void TDerevo::Score(TNodeId child, TNodeId parent, bool queryBit) {
     TPairStore& pairs = Pairs();
     const bool match = (child == pairs.LastChild(parent)) == queryBit;
     const float parentCost = pairs.Cost(parent);
     const long double sum =
         static_cast<long double>(OnCost(match, pairs.Depth(child), parentCost)) + parentCost;
     pairs.SetCost(child, static_cast<float>(sum));
+}
+
+void TDerevo::ScoreBranch(TNodeId child, bool queryBit) {
+    const TNodeId parent = Parent(child);
+    if (parent == kNoNode) {
+        RaiseListIndexError(parent); // a root is no branch
+    }
+    Score(child, parent, queryBit);
 }
 
 const TNode* TDerevo::Search(const TArrayBOL& query) {

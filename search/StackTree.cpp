@@ -3,8 +3,9 @@
 #include "platform/core/Message.h"
 
 namespace {
-// Heaps stay small (about a hundred entries per search): chunks of 256 nodes.
-constexpr int kHeapChunkShift = 8;
+// Heaps stay small (one to three hundred entries per search): chunks of 1,024 nodes, the
+// first of which holds a search's heap as one array.
+constexpr int kHeapChunkShift = 10;
 } // namespace
 
 TStackTree::TStackTree(TComponent* owner) : TDTree(owner, kHeapChunkShift) {}
