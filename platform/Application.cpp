@@ -11,13 +11,18 @@
 #include <QStyleFactory>
 
 namespace {
-// The windows repaint a few small areas every 10 ms. Through shared memory with the X server,
-// every repaint first waits for the server to let go of the previous picture (a round trip)
-// and every flush comes back as an event for the program to wake up to; sent over the
-// connection, the few kilobytes of a repaint cost less. A user's own setting stands.
+// The windows repaint a few small areas every 10 ms, so that the cost of each wake-up counts.
+// - Through shared memory with the X server, every repaint first waits for the server to let
+//   go of the previous picture (a round trip) and every flush comes back as an event to wake
+//   up to; sent over the connection, the few kilobytes of a repaint cost less.
+// - Qt's own event loop wakes up with fewer system calls than the GLib one, which the program
+//   does not need (it mixes in no GLib-based library).
+// A user's own setting of either variable stands.
 std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
-        qputenv("QT_XCB_NO_MITSHM", "1");
+    for (const char* name : {"QT_XCB_NO_MITSHM", "QT_NO_GLIB"}) {
+        if (!qEnvironmentVariableIsSet(name)) {
+            qputenv(name, "1");
+        }
     }
     return std::make_unique<QApplication>(argc, argv);
 }
