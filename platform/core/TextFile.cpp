@@ -38,6 +38,11 @@ std::filesystem::path DiagnosticPath(const std::string& windowsPath) {
     return std::filesystem::current_path() / rest;
 }
 
+namespace {
+// Writes are gathered up to this size: one system call for a small file.
+constexpr std::size_t kBufferSize = 64 * 1024;
+} // namespace
+
 TTextFile::TTextFile(const std::filesystem::path& path) : FPath(path) {
     // Never through a final symbolic link: whoever can put one in the folder would choose which
     // file is destroyed. Non-blocking, so that a FIFO without a reader fails instead of hanging.
@@ -55,38 +60,54 @@ TTextFile::TTextFile(const std::filesystem::path& path) : FPath(path) {
     if (S_ISREG(status.st_mode)) {
         FOldSize = status.st_size;
     }
-    FFile = ::fdopen(fd, "wb");
-    if (FFile == nullptr) {
-        const int err = errno;
-        ::close(fd);
-        Fail("Cannot create file", path, err);
-    }
+    FFile = fd;
 }
 
 TTextFile::~TTextFile() {
-    if (FFile != nullptr) {
+    if (FFile >= 0) {
         Finish();
-        std::fclose(FFile);
+        ::close(FFile);
     }
 }
 
+bool TTextFile::Flush() {
+    std::size_t done = 0;
+    while (done < FBuffer.size()) {
+        const ssize_t n = ::write(FFile, FBuffer.data() + done, FBuffer.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            if (n == 0) {
+                errno = EIO; // nothing written and no reason given
+            }
+            FBuffer.erase(0, done);
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    FBuffer.clear();
+    return true;
+}
+
 bool TTextFile::Finish() {
-    if (std::fflush(FFile) != 0) {
+    if (!Flush()) {
         return false;
     }
     // Cut only where the old content was longer: a cut, even to the file's own size, costs
     // what rewriting in place saves.
-    return FOldSize <= FWritten || ::ftruncate(::fileno(FFile), FWritten) == 0;
+    return FOldSize <= FWritten || ::ftruncate(FFile, FWritten) == 0;
 }
 
 void TTextFile::Put(const char* data, std::size_t size) {
-    if (FFile == nullptr) {
+    if (FFile < 0) {
         throw EInOutError("File not open for writing \"" + FPath.string() + "\"");
     }
-    if (size > 0 && std::fwrite(data, 1, size, FFile) != size) {
+    FBuffer.append(data, size);
+    FWritten += static_cast<int64_t>(size);
+    if (FBuffer.size() >= kBufferSize && !Flush()) {
         Fail("Cannot write file", FPath, errno);
     }
-    FWritten += static_cast<int64_t>(size);
 }
 
 void TTextFile::Write(int64_t value) {
@@ -107,14 +128,14 @@ void TTextFile::WriteLn() {
 }
 
 void TTextFile::Close() {
-    if (FFile == nullptr) {
+    if (FFile < 0) {
         return;
     }
     const bool failed = !Finish();
     const int err = errno;
-    std::FILE* file = FFile;
-    FFile = nullptr;
-    if (std::fclose(file) != 0 || failed) {
+    const int fd = FFile;
+    FFile = -1;
+    if (::close(fd) != 0 || failed) {
         Fail("Cannot write file", FPath, failed ? err : errno);
     }
 }

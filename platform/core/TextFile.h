@@ -8,7 +8,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -39,11 +38,14 @@ class TTextFile {
 
   private:
     void Put(const char* data, std::size_t size);
+    // Writes the buffer out; false with errno set on failure.
+    bool Flush();
     // Flushes and cuts the file to the bytes written; false with errno set on failure.
     bool Finish();
 
     std::filesystem::path FPath;
-    std::FILE* FFile = nullptr;
+    int FFile = -1;
+    std::string FBuffer;
     // A regular file's size at open (what the content must shrink from), otherwise -1.
     int64_t FOldSize = -1;
     int64_t FWritten = 0;
