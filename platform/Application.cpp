@@ -10,6 +10,10 @@
 #include <QScreen>
 #include <QStyleFactory>
 
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
 namespace {
 // The windows repaint a few small areas every 10 ms, so that the cost of each wake-up counts.
 // - Through shared memory with the X server, every repaint first waits for the server to let
@@ -18,12 +22,17 @@ namespace {
 // - Qt's own event loop wakes up with fewer system calls than the GLib one, which the program
 //   does not need (it mixes in no GLib-based library).
 // A user's own setting of either variable stands.
+//
+// The font configuration, which the first caption of a window needs, is read on a thread of its
+// own meanwhile: its files take several milliseconds that otherwise come after the
+// application's set-up rather than beside it.
 std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
     for (const char* name : {"QT_XCB_NO_MITSHM", "QT_NO_GLIB"}) {
         if (!qEnvironmentVariableIsSet(name)) {
             qputenv(name, "1");
         }
     }
+    std::jthread fonts([] { FcInit(); });
     return std::make_unique<QApplication>(argc, argv);
 }
 } // namespace
