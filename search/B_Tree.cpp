@@ -20,8 +20,7 @@ TNodeId TCustTree::OwnerFor(TNodeId parent) const {
 }
 
 TNodeId TCustTree::AddPlainPair(TNodeId parent) {
-    const TNodeId first = FPairs->AddPair(OwnerFor(parent));
-    return first;
+    return FPairs->AddPair(OwnerFor(parent));
 }
 
 TNodeId TCustTree::AddNode(TNodeId parent) {

@@ -15,11 +15,16 @@
 #include <string>
 
 namespace {
-std::array<TDerevo*, 4> NewTries(TComponent& owner) {
+// Four tries for the map indexes; the one numbered `failing`, if any, fails at its first node.
+std::array<TDerevo*, 4> NewTries(TComponent& owner, int failing = -1) {
     std::array<TDerevo*, 4> tries{};
-    for (TDerevo*& trie : tries) {
-        trie = new TDerevo(&owner); // owned by owner
+    for (int m = 0; m < 4; ++m) {
+        auto* trie = new TDerevo(&owner); // owned by owner
         trie->OnCost = AbsAndLeveL;
+        if (m == failing) {
+            trie->OnNewNode = [](TNode&) { throw std::runtime_error("no room"); };
+        }
+        tries[static_cast<std::size_t>(m)] = trie;
     }
     return tries;
 }
@@ -81,8 +86,7 @@ TEST_P(TMapIndexBuildWay, AFailingBuildIsReportedAfterTheOthersEnded) {
     std::array<TRaster, 4> rasters{};
     const auto pattern = MakeSpiral(100);
     TComponent owner(nullptr);
-    std::array<TDerevo*, 4> tries = NewTries(owner);
-    tries[2]->OnNewNode = [](TNode&) { throw std::runtime_error("no room"); };
+    const std::array<TDerevo*, 4> tries = NewTries(owner, 2);
     EXPECT_THROW(Build(tries, rasters, *pattern), std::runtime_error);
     for (const std::size_t m : {0U, 1U, 3U}) {
         EXPECT_EQ(tries[m]->VectorCount(), 1) << m; // a uniform raster: one sample
@@ -98,8 +102,7 @@ TEST(MapIndexBuild, ABackgroundBuildReportsItsFailureOnceAndEndsBeforeItIsDestro
     std::array<TRaster, 4> rasters{};
     const auto pattern = MakeSpiral(100);
     TComponent owner(nullptr);
-    std::array<TDerevo*, 4> tries = NewTries(owner);
-    tries[1]->OnNewNode = [](TNode&) { throw std::runtime_error("no room"); };
+    const std::array<TDerevo*, 4> tries = NewTries(owner, 1);
     {
         TBackgroundMapIndexBuild build(tries.data(), rasters.data(), 4, *pattern);
         try {
