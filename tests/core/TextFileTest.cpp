@@ -37,7 +37,9 @@ struct TReplaceCase {
 class TTextFileReplace : public ::testing::TestWithParam<TReplaceCase> {};
 
 TEST_P(TTextFileReplace, LeavesExactlyTheNewContent) {
-    const fs::path path = fs::temp_directory_path() / "textfile_replace_test.txt";
+    // A file of each case's own: the cases run side by side as separate processes.
+    const fs::path path =
+        fs::temp_directory_path() / ("textfile_replace_" + std::string(GetParam().Name) + ".txt");
     fs::remove(path);
     if (!GetParam().Old.empty()) {
         TTextFile old(path);
