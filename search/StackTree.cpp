@@ -42,10 +42,7 @@ TNodeId TStackTree::PopAlongLinks() {
     const TNodeId result = At(root).Data.Ref;
     const TNodeId last = NodeCount() - 1;
     if (last != root) {
-        TData saved;
-        Move(saved, At(root).Data);
-        Move(At(root).Data, At(last).Data);
-        Move(At(last).Data, saved);
+        Exchange(At(root).Data, At(last).Data);
     }
     DeleteLast();
     if (NodeCount() >= 2) {

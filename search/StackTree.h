@@ -43,6 +43,12 @@ class TStackTree : public TDTree {
     // Records move as whole 16-byte blocks (see TData): a record written in parts and then
     // read whole stalls the processor.
     static void Move(TData& to, const TData& from) { std::memcpy(&to, &from, sizeof(TData)); }
+    static void Exchange(TData& a, TData& b) {
+        TData saved;
+        Move(saved, a);
+        Move(a, b);
+        Move(b, saved);
+    }
 
     // Moves `entry` up from node `id` (whose record it replaces) while it is at least its
     // parent.
@@ -111,10 +117,7 @@ inline TNodeId TStackTree::Pop() {
     ++FPopCount;
     const TNodeId result = run[0].Data.Ref;
     if (count > 1) {
-        TData saved;
-        Move(saved, run[0].Data);
-        Move(run[0].Data, run[count - 1].Data);
-        Move(run[count - 1].Data, saved);
+        Exchange(run[0].Data, run[count - 1].Data);
     }
     DeleteLastOfHeap();
     if (count - 1 >= 2) {
