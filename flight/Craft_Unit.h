@@ -24,6 +24,7 @@ class TCraftBody {
     void SetSpeed(int32_t v) { FSpeed = v; }
     void SetDrift(int32_t v) { FDrift = v; }
     void SetCorrection(int32_t v) { FCorrection = v; }
+    int32_t Speed() const { return FSpeed; }
     int32_t Drift() const { return FDrift; }
     int32_t Correction() const { return FCorrection; }
 

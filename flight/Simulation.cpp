@@ -53,6 +53,7 @@ void TSimulation::Tick(const TTickControls& controls, TTickSide& side) {
         break;
     }
 
+    side.Commanded(TPoint{craft.Speed(), -craft.Correction()});
     craft.Step();
     side.PaintPath();
 

@@ -39,6 +39,9 @@ class TTickSide {
     }
     // The mode status changes to text.
     virtual void ShowStatus(std::string_view) {}
+    // The craft is about to step by the commanded move: X its speed, Y minus its correction.
+    // The wind's drift, which is not commanded, comes on top.
+    virtual void Commanded(TPoint /*move*/) {}
     // The craft has moved; the route is drawn again.
     virtual void PaintPath() {}
     // The craft has wrapped around to the route's start.

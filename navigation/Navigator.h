@@ -1,0 +1,83 @@
+// The navigator: estimates where the craft's probe point is from the commanded motion and the
+// terrain samples read under it, and says whether that estimate can be trusted.
+//
+// It is never told the wind, a move of the craft by the mouse or the true position. Each tick
+// it hears the motion the craft was commanded (one pixel right, the correction up; the wind may
+// add a pixel down that it is not told of) and, when a reading is taken, the sample under the
+// probe or that the probe reads no map. Its belief is a set of weighted hypotheses of the
+// probe's position in window client coordinates (a point-mass filter); a fix is accepted only
+// when the belief is unambiguous.
+#pragma once
+
+#include "navigation/MapAtlas.h"
+#include "navigation/SampleBits.h"
+#include "platform/core/Types.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+enum class TNavState : uint8_t {
+    Localised,  // the estimate is accepted: its probability within 2 px is at least 0.99
+    Localising, // hypotheses are held, none accepted yet
+    Lost,       // nothing the navigator holds agrees with what it reads
+};
+
+// Why the last reading gave no accepted fix.
+enum class TRefusal : uint8_t {
+    None,         // the fix was accepted
+    EmptySample,  // the sample reads only background: it tells positions on empty ground apart not
+    Ambiguous,    // more than one place matches the readings so far
+    Inconsistent, // the reading does not agree with the motion since the last fix
+    OffTheMaps,   // the probe reads no map
+};
+
+// Texts for the screen and the tables.
+std::string_view NavStateName(TNavState s);
+std::string_view RefusalName(TRefusal r);
+
+struct THypothesis {
+    TPoint Probe;       // window client coordinates
+    double Weight = 0;  // normalised over the belief
+};
+
+struct TNavEstimate {
+    TPoint Probe;             // the most probable probe point (dead reckoned when lost)
+    TNavState State = TNavState::Lost;
+    double Confidence = 0;    // the belief's probability within 2 px of Probe
+    TRefusal Refusal = TRefusal::OffTheMaps;
+    int32_t Candidates = 0;   // hypotheses held
+    bool Accepted() const { return State == TNavState::Localised; }
+};
+
+struct TNavParams {
+    double CellError = 0.03;     // assumed chance that one sampled cell reads wrong
+    double AcceptWithin2 = 0.99; // probability within 2 px needed to accept
+    int32_t MaxCandidateDistance = 12; // Hamming distance beyond which a place is not a candidate
+};
+
+class TNavigator {
+  public:
+    explicit TNavigator(const TMapAtlas& atlas, TNavParams params = {});
+
+    // The probe is known to be at p (start-up, the wrap-around to the route's start).
+    void Reset(TPoint p);
+    // The navigator knows nothing: the next reading is looked up over every map.
+    void Forget();
+    // The craft was commanded to move by move (X the speed, Y minus the correction); the wind
+    // may have added one pixel down.
+    void Predict(TPoint move);
+    // A reading at the probe: its sample, or std::nullopt where the probe reads no map.
+    const TNavEstimate& Observe(const std::optional<TSampleBits>& sample);
+
+    const TNavEstimate& Estimate() const { return FEstimate; }
+    std::span<const THypothesis> Belief() const { return FBelief; }
+
+  private:
+    const TMapAtlas& FAtlas;
+    TNavParams FParams;
+    std::vector<THypothesis> FBelief;
+    TNavEstimate FEstimate;
+};
