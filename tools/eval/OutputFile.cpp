@@ -15,8 +15,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Quoted(const fs::path& path) {
-    return "\"" + path.string() + "\"";
+// what "path", built by appending (g++ 12 warns wrongly about a literal + a string temporary).
+std::string Named(const char* what, const fs::path& path) {
+    std::string text = what;
+    text += " \"";
+    text += path.string();
+    text += '"';
+    return text;
 }
 
 fs::path FolderOf(const fs::path& file) {
@@ -94,20 +99,19 @@ void TOutputFiles::MakeFolder(const fs::path& folder) {
         }
     }
     if (ec) {
-        throw EUsage("Cannot write into the folder " + Quoted(folder) + ": " + ec.message());
+        throw EUsage(Named("Cannot write into the folder", folder) + ": " + ec.message());
     }
-    ProbeFolder(folder);
+    ProbeFolder(folder, Named("Cannot write into the folder", folder));
 }
 
-void TOutputFiles::ProbeFolder(const fs::path& folder) {
+void TOutputFiles::ProbeFolder(const fs::path& folder, const std::string& refusal) {
     if (FProbed.count(folder) != 0) {
         return;
     }
     fs::path probe;
     const int fd = CreateTemporary(folder, probe);
     if (fd < 0) {
-        throw EUsage("Cannot write into the folder " + Quoted(folder) + ": " +
-                     std::strerror(errno));
+        throw EUsage(refusal + ": " + std::strerror(errno));
     }
     ::close(fd);
     ::unlink(probe.c_str());
@@ -118,19 +122,20 @@ void TOutputFiles::Check(const fs::path& file) {
     struct stat info {};
     if (::lstat(file.c_str(), &info) == 0) {
         if (S_ISLNK(info.st_mode)) {
-            throw EUsage("Refusing to write " + Quoted(file) +
+            throw EUsage(Named("Refusing to write", file) +
                          ": it is a symbolic link (files are never written through links)");
         }
         if (S_ISDIR(info.st_mode)) {
-            throw EUsage("Cannot write " + Quoted(file) + ": it is a folder");
+            throw EUsage(Named("Cannot write", file) + ": it is a folder");
         }
         if (!S_ISREG(info.st_mode)) {
-            throw EUsage("Cannot write " + Quoted(file) + ": it is not a regular file");
+            throw EUsage(Named("Cannot write", file) + ": it is not a regular file");
         }
     } else if (errno != ENOENT) {
-        throw EUsage("Cannot write " + Quoted(file) + ": " + std::strerror(errno));
+        throw EUsage(Named("Cannot write", file) + ": " + std::strerror(errno));
     }
-    ProbeFolder(FolderOf(file));
+    ProbeFolder(FolderOf(file),
+                Named("Cannot write", file) + Named(" into the folder", FolderOf(file)));
 }
 
 void TOutputFiles::Stage(const fs::path& file, std::string_view bytes) {
@@ -138,16 +143,16 @@ void TOutputFiles::Stage(const fs::path& file, std::string_view bytes) {
     fs::path temporary;
     const int fd = CreateTemporary(FolderOf(file), temporary);
     if (fd < 0) {
-        throw std::runtime_error("Cannot write " + Quoted(file) + ": " + std::strerror(errno));
+        throw std::runtime_error(Named("Cannot write", file) + ": " + std::strerror(errno));
     }
     FStaged.push_back({temporary, file}); // removed with the rest should anything fail
     const bool written = WriteAll(fd, bytes);
     const int writeError = errno;
     if (::close(fd) != 0 && written) {
-        throw std::runtime_error("Cannot write " + Quoted(file) + ": " + std::strerror(errno));
+        throw std::runtime_error(Named("Cannot write", file) + ": " + std::strerror(errno));
     }
     if (!written) {
-        throw std::runtime_error("Cannot write " + Quoted(file) + ": " + std::strerror(writeError));
+        throw std::runtime_error(Named("Cannot write", file) + ": " + std::strerror(writeError));
     }
 }
 
@@ -157,8 +162,7 @@ void TOutputFiles::Commit() {
     }
     for (const TStaged& s : FStaged) {
         if (::rename(s.Temporary.c_str(), s.Final.c_str()) != 0) {
-            throw std::runtime_error("Cannot write " + Quoted(s.Final) + ": " +
-                                     std::strerror(errno));
+            throw std::runtime_error(Named("Cannot write", s.Final) + ": " + std::strerror(errno));
         }
     }
     FCommitted = true;

@@ -41,7 +41,8 @@ class TOutputFiles {
         std::filesystem::path Temporary;
         std::filesystem::path Final;
     };
-    void ProbeFolder(const std::filesystem::path& folder);
+    // Creates and removes a file in folder; raises EUsage with refusal and the reason.
+    void ProbeFolder(const std::filesystem::path& folder, const std::string& refusal);
 
     std::vector<TStaged> FStaged;
     std::vector<std::filesystem::path> FMadeFolders; // outermost first
