@@ -1,69 +1,40 @@
 #include "terrain/BmpPicture.h"
 
+#include "platform/core/BitmapFile.h"
 #include "platform/core/Errors.h"
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
-constexpr std::size_t FileHeaderSize = 14;
-constexpr std::size_t InfoHeaderSize = 40;
-
-uint32_t ReadU32(const std::vector<unsigned char>& data, std::size_t offset) {
-    return static_cast<uint32_t>(data[offset]) | static_cast<uint32_t>(data[offset + 1]) << 8 |
-           static_cast<uint32_t>(data[offset + 2]) << 16 |
-           static_cast<uint32_t>(data[offset + 3]) << 24;
-}
-
-uint16_t ReadU16(const std::vector<unsigned char>& data, std::size_t offset) {
-    return static_cast<uint16_t>(data[offset] | data[offset + 1] << 8);
-}
+constexpr int MapSide = 100;
+constexpr int MapBits = 24;
 } // namespace
 
 TBmpPicture::TBmpPicture(const std::filesystem::path& path) {
-    auto fail = [&path](const std::string& reason) {
-        return EInOutError("Cannot read bitmap \"" + path.string() + "\": " + reason);
+    const std::string name = path.string();
+    const TBitmapPixels bitmap = LoadBitmapFile(name, int64_t{MapSide} * MapSide);
+    auto fail = [&name](const std::string& reason) {
+        return EInOutError("Map \"" + name + "\" " + reason);
     };
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw fail("cannot open the file");
+    if (bitmap.Width != MapSide || bitmap.Height != MapSide) {
+        throw fail("is " + std::to_string(bitmap.Width) + " x " + std::to_string(bitmap.Height) +
+                   " pixels; a map must be 100 x 100");
     }
-    const std::vector<unsigned char> data{std::istreambuf_iterator<char>(in),
-                                          std::istreambuf_iterator<char>()};
-    if (data.size() < FileHeaderSize + InfoHeaderSize || data[0] != 'B' || data[1] != 'M') {
-        throw fail("not a BMP file");
+    if (bitmap.Bits != MapBits) {
+        throw fail("has " + std::to_string(bitmap.Bits) +
+                   " bits per pixel; a map must be an uncompressed 24-bit bitmap");
     }
-    const uint32_t pixelOffset = ReadU32(data, 10);
-    const uint32_t infoSize = ReadU32(data, 14);
-    const auto width = static_cast<int32_t>(ReadU32(data, 18));
-    const auto signedHeight = static_cast<int32_t>(ReadU32(data, 22));
-    if (infoSize < InfoHeaderSize || ReadU16(data, 28) != 24 || ReadU32(data, 30) != 0) {
-        throw fail("only uncompressed 24-bit bitmaps are supported");
+    if (bitmap.DataOffset < bitmap.HeadersEnd) {
+        throw fail("says its pixels start at byte " + std::to_string(bitmap.DataOffset) +
+                   ", inside its headers (which end at byte " + std::to_string(bitmap.HeadersEnd) +
+                   ")");
     }
-    if (width <= 0 || signedHeight == 0 || width > 65536 || std::abs(signedHeight) > 65536) {
-        throw fail("bad picture size");
-    }
-    const int height = std::abs(signedHeight);
-    const bool bottomUp = signedHeight > 0;
-    const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
-    if (pixelOffset > data.size() ||
-        (data.size() - pixelOffset) / stride < static_cast<std::size_t>(height)) {
-        throw fail("file too short");
-    }
-    FWidth = width;
-    FHeight = height;
-    FPixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        const std::size_t fileRow = static_cast<std::size_t>(bottomUp ? height - 1 - y : y);
-        const std::size_t rowStart = pixelOffset + fileRow * stride;
-        for (int x = 0; x < width; ++x) {
-            const std::size_t p = rowStart + static_cast<std::size_t>(x) * 3; // B, G, R
-            FPixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                    static_cast<std::size_t>(x)] =
-                static_cast<int32_t>(data[p] << 16 | data[p + 1] << 8 | data[p + 2]);
-        }
+    FWidth = bitmap.Width;
+    FHeight = bitmap.Height;
+    FPixels.reserve(bitmap.Rgb.size());
+    for (const uint32_t rgb : bitmap.Rgb) { // 0x00RRGGBB to 0x00BBGGRR
+        FPixels.push_back(
+            static_cast<int32_t>((rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF)));
     }
 }
 

@@ -80,8 +80,9 @@ THeader ReadHeader(const TReader& in, int64_t maxPixels) {
     int64_t height = 0;
     uint32_t planes = 0;
     if (h.Size == CoreHeaderSize) {
-        h.Width = static_cast<int16_t>(in.U16(18));
-        height = static_cast<int16_t>(in.U16(20));
+        // Unsigned here: no top-down rows, and widths up to 65535.
+        h.Width = in.U16(18);
+        height = in.U16(20);
         planes = in.U16(22);
         h.Bits = in.U16(24);
     } else if (h.Size == InfoHeaderSize || h.Size == 52 || h.Size == 56 || h.Size == 64 ||
@@ -160,6 +161,8 @@ class TDecoder {
         : FBytes(bytes), FIn(bytes), FHeader(header) {
         FOut.Width = static_cast<int>(header.Width);
         FOut.Height = static_cast<int>(header.Height);
+        FOut.Bits = static_cast<int>(header.Bits);
+        FOut.DataOffset = header.DataOffset;
     }
 
     TBitmapPixels Run() {
@@ -172,6 +175,7 @@ class TDecoder {
         if (FHeader.DataOffset > FBytes.size()) {
             throw EBitmapError("pixel data starts past the end of the file");
         }
+        FOut.HeadersEnd = dataStart;
         // An offset inside the headers is taken as data right after them.
         dataStart = std::max<std::size_t>(dataStart, FHeader.DataOffset);
         FOut.Rgb.assign(static_cast<std::size_t>(FHeader.Width * FHeader.Height),

@@ -4,6 +4,7 @@
 // bottom-up and top-down rows, the core, info and later header kinds.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
@@ -24,6 +25,11 @@ struct TBitmapPixels {
     int Height = 0;
     // 0x00RRGGBB per pixel, rows from the top, Width pixels each.
     std::vector<uint32_t> Rgb;
+    int Bits = 0; // per pixel, as the file stores them
+    // Where the file header says the pixels start, and where its headers, bit-field masks
+    // and palette end. An offset inside the headers is read as data right after them.
+    std::size_t DataOffset = 0;
+    std::size_t HeadersEnd = 0;
 };
 
 // Checks only the headers: raises EBitmapError for a file that is no bitmap of the accepted

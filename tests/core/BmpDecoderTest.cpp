@@ -90,3 +90,19 @@ TEST(BmpDecoder, RunsReachingPastTheRowAreCutAtItsEnd) {
     const TBitmapPixels b = DecodeBitmap(bmp::RunLength8(3, 1, {200, 1, 0, 1}).Bytes());
     EXPECT_EQ(b.Rgb, std::vector<uint32_t>(3, 0x25F414u));
 }
+
+TEST(BmpDecoder, CoreHeaderSizesAreUnsignedSixteenBitNumbers) {
+    // The 12-byte header holds width and height as unsigned 16-bit numbers: 40000 is a width,
+    // not -25536. One row of 40000 black pixels, 24-bit.
+    bmp::TFile wide;
+    wide.HeaderSize = 12;
+    wide.Width = 40000;
+    wide.Height = 1;
+    wide.Data.assign(40000 * 3, 0);
+    wide.Data[3 * 39999 + 2] = 0xFF; // the last pixel red
+    const TBitmapPixels b = DecodeBitmap(wide.Bytes());
+    ASSERT_EQ(b.Width, 40000);
+    ASSERT_EQ(b.Height, 1);
+    EXPECT_EQ(At(b, 39999, 0), 0xFF0000u);
+    EXPECT_EQ(At(b, 0, 0), 0u);
+}

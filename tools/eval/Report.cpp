@@ -1,5 +1,7 @@
 #include "tools/eval/Report.h"
 
+#include "tools/eval/OutputNames.h"
+
 #include <cstdio>
 
 namespace {
@@ -39,11 +41,13 @@ std::string FixTableMarkdown(const TEvaluation& e) {
         "|---|---:|---:|---:|---:|---:|---:|---:|\n";
     for (const TRow& row : Rows(e)) {
         const TFixFigures& f = *row.Figures;
-        text += "| " + row.Name + " | " + std::to_string(f.Probes) + " | " +
-                std::to_string(f.Exact) + " (" + Percent(f.Exact, f.Probes) + ") | " +
-                std::to_string(f.Wrong) + " | " + std::to_string(f.WrongAllZero) + " | " +
-                std::to_string(f.Within2) + " (" + Percent(f.Within2, f.Probes) + ") | " +
-                Fixed(f.MeanDistance(), 1) + " px | " + Fixed(f.MaxDistance, 1) + " px |\n";
+        text += "| ";
+        text += MarkdownCell(row.Name);
+        text += " | " + std::to_string(f.Probes) + " | " + std::to_string(f.Exact) + " (" +
+                Percent(f.Exact, f.Probes) + ") | " + std::to_string(f.Wrong) + " | " +
+                std::to_string(f.WrongAllZero) + " | " + std::to_string(f.Within2) + " (" +
+                Percent(f.Within2, f.Probes) + ") | " + Fixed(f.MeanDistance(), 1) + " px | " +
+                Fixed(f.MaxDistance, 1) + " px |\n";
     }
     return text;
 }
@@ -52,7 +56,9 @@ std::string NoiseTableMarkdown(const TEvaluation& e, int trials) {
     std::string text = "| wrong cells of 100 |";
     std::string rule = "|---:|";
     for (const std::string& name : e.MapNames) {
-        text += " " + name + " |";
+        text += ' ';
+        text += MarkdownCell(name);
+        text += " |";
         rule += "---:|";
     }
     text += " all maps |\n" + rule + "---:|\n";
@@ -95,7 +101,9 @@ std::string FixTableCsv(const TEvaluation& e) {
                        "largest_distance\r\n";
     for (const TRow& row : Rows(e)) {
         const TFixFigures& f = *row.Figures;
-        text += row.Name + "," + std::to_string(f.Probes) + "," + std::to_string(f.Exact) + "," +
+        text += CsvField(row.Name);
+        text += ',';
+        text += std::to_string(f.Probes) + "," + std::to_string(f.Exact) + "," +
                 std::to_string(f.Wrong) + "," + std::to_string(f.WrongAllZero) + "," +
                 std::to_string(f.Within2) + "," + Fixed(f.MeanDistance(), 3) + "," +
                 Fixed(f.MaxDistance, 3) + "\r\n";

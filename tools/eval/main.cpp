@@ -3,17 +3,20 @@
 #include "terrain/BmpPicture.h"
 #include "tools/eval/EvalOptions.h"
 #include "tools/eval/Evaluation.h"
+#include "tools/eval/OutputFile.h"
+#include "tools/eval/OutputNames.h"
 #include "tools/eval/Pictures.h"
 #include "tools/eval/Progress.h"
 #include "tools/eval/Report.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 
-#include <cstdio>
+#include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <string_view>
 
 #include <unistd.h>
 
@@ -49,44 +52,27 @@ void AddMapFile(TMapSet& maps, const fs::path& file) {
             throw EUsage(e.what());
         }
     }();
-    if (picture.Width() != 100 || picture.Height() != 100) {
-        throw EUsage("Map \"" + file.string() + "\" is " + std::to_string(picture.Width()) + " x " +
-                     std::to_string(picture.Height()) + " pixels; a map must be 100 x 100");
-    }
     maps.Add(file.stem().string(), picture.Reader());
 }
 
-// Makes the folder and proves that a file can be written into it.
-void PrepareOut(const fs::path& out) {
-    std::error_code ec;
-    fs::create_directories(out, ec);
-    const fs::path probe = out / ".terrain-eval-write-test";
-    std::ofstream test(probe);
-    if (ec || !test) {
-        throw EUsage("Cannot write into the folder \"" + out.string() + "\"" +
-                     (ec ? ": " + ec.message() : std::string()));
+void Save(TOutputFiles& files, const QImage& image, const fs::path& file) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
+        throw std::runtime_error("Cannot make the picture \"" + file.string() + "\"");
     }
-    test.close();
-    fs::remove(probe, ec);
+    files.Stage(file, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
 }
 
-void Save(const QImage& image, const fs::path& file) {
-    if (!image.save(QString::fromStdString(file.string()), "PNG")) {
-        throw std::runtime_error("Cannot write picture \"" + file.string() + "\"");
-    }
-}
-
-void WriteText(const fs::path& file, const std::string& text) {
-    std::ofstream out(file, std::ios::binary);
-    out << text;
-    out.close();
-    if (!out) {
-        throw std::runtime_error("Cannot write \"" + file.string() + "\"");
-    }
+void WriteText(TOutputFiles& files, const fs::path& file, const std::string& text) {
+    files.Stage(file, text);
 }
 
 int Run(const TEvalOptions& options) {
-    PrepareOut(options.Out);
+    // Nothing lands under a final name, and a folder made here is removed again, unless the
+    // whole run succeeds.
+    TOutputFiles files;
+    files.MakeFolder(options.Out);
     SetFixedRandomSeed(options.Seed); // the maps' random borders
     TMapSet maps;
     if (options.Maps.empty()) {
@@ -95,6 +81,22 @@ int Run(const TEvalOptions& options) {
         for (const fs::path& file : options.Maps) {
             AddMapFile(maps, file);
         }
+    }
+    std::vector<std::string> mapNames;
+    for (const TEvalMap& map : maps.Maps()) {
+        mapNames.push_back(map.Name);
+    }
+    const std::vector<std::string> pictureNames = PictureFileNames(mapNames);
+    // Every output path is checked before the evaluation's work.
+    for (const char* name :
+         {"fixes.md", "noise.md", "flight.md", "fix-all.png", "noise.png", "flight.png"}) {
+        files.Check(options.Out / name);
+    }
+    for (const std::string& name : pictureNames) {
+        files.Check(options.Out / name);
+    }
+    if (options.Csv) {
+        files.Check(*options.Csv);
     }
 
     TProgressBar bar(std::cerr, isatty(STDERR_FILENO) != 0);
@@ -106,23 +108,22 @@ int Run(const TEvalOptions& options) {
     const std::string fixes = FixTableMarkdown(e);
     const std::string noise = NoiseTableMarkdown(e, options.Trials);
     const std::string flight = FlightTableMarkdown(e, options.Crossings);
-    std::cout << "## Fixes\n\n"
-              << fixes << "\n## Noise\n\n"
-              << noise << "\n## Flight\n\n"
-              << flight;
-    WriteText(options.Out / "fixes.md", fixes);
-    WriteText(options.Out / "noise.md", noise);
-    WriteText(options.Out / "flight.md", flight);
+    WriteText(files, options.Out / "fixes.md", fixes);
+    WriteText(files, options.Out / "noise.md", noise);
+    WriteText(files, options.Out / "flight.md", flight);
     if (options.Csv) {
-        WriteText(*options.Csv, FixTableCsv(e));
+        WriteText(files, *options.Csv, FixTableCsv(e));
     }
     for (std::size_t m = 0; m < maps.Maps().size(); ++m) {
-        Save(FixQualityPicture(maps.Maps()[m], *e.Quality[m], Scale),
-             options.Out / ("fix-" + e.MapNames[m] + ".png"));
+        Save(files, FixQualityPicture(maps.Maps()[m], *e.Quality[m], Scale),
+             options.Out / pictureNames[m]);
     }
-    Save(AllMapsPicture(maps, e, Scale), options.Out / "fix-all.png");
-    Save(NoisePlot(e), options.Out / "noise.png");
-    Save(FlightPlot(e, DemoRoute()), options.Out / "flight.png");
+    Save(files, AllMapsPicture(maps, e, Scale), options.Out / "fix-all.png");
+    Save(files, NoisePlot(e), options.Out / "noise.png");
+    Save(files, FlightPlot(e, DemoRoute()), options.Out / "flight.png");
+    WriteStandardOutput("## Fixes\n\n" + fixes + "\n## Noise\n\n" + noise + "\n## Flight\n\n" +
+                        flight);
+    files.Commit();
     return 0;
 }
 
@@ -138,13 +139,21 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.Help) {
-        std::cout << EvalUsage();
+        try {
+            WriteStandardOutput(EvalUsage());
+        } catch (const std::exception& e) {
+            std::cerr << "terrain-eval: " << e.what() << "\n";
+            return 1;
+        }
         return 0;
     }
-    // Pictures and their text need Qt's painting, not a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    // A write beyond a file-size limit or into a closed pipe fails with its reason instead of
+    // ending the program unseen.
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
+    // Pictures and their text need Qt's painting, never a display, whatever the environment
+    // asks for.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt's note that it has no runtime folder concerns a display that this program never opens.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
         if (!text.startsWith(QLatin1String("QStandardPaths:"))) {
