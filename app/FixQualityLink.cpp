@@ -18,7 +18,7 @@ void TEnvironment::ToggleFixQuality() {
         return;
     }
     if (FFixQuality == nullptr) {
-        FFixQuality = new TFixQualityWindow(MapSites(), *FSpiral, FFixTally, this);
+        FFixQuality = std::make_unique<TFixQualityWindow>(MapSites(), *FSpiral, FFixTally, this);
     }
     FFixQuality->Open(*this, FFlight.CurPos());
 }

@@ -83,8 +83,10 @@ void TFixQualityWindow::Open(const QWidget& beside, TPoint probe) {
         FScale = 2;
     }
     Relayout();
-    const int top = std::clamp(main.top(), area.top(), area.bottom() + 1 - height());
-    move(area.left(), std::max(top, area.top()));
+    // Level with the main window where the window fits below that; a window taller than the
+    // free area opens at its top.
+    const int lowest = area.bottom() + 1 - frameGeometry().height();
+    move(area.left(), std::max(area.top(), std::min(main.top(), lowest)));
     // Away from the maps the window opens on the map of the latest fix.
     if (FTally.Last()) {
         FShown = FTally.Last()->Map;

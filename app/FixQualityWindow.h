@@ -18,7 +18,7 @@
 class TFixQualityWindow : public QWidget {
   public:
     // The maps in walk order (ordinal m is entry m - 1), the spiral and the tally belong to the
-    // owner, which outlives the window.
+    // owner, which destroys the window before them.
     TFixQualityWindow(std::vector<TMapSite> maps, const TPointList& spiral, const TFixTally& tally,
                       QWidget* owner);
     ~TFixQualityWindow() override;

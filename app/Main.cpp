@@ -1,4 +1,5 @@
 #include "app/Main.h"
+#include "app/FixQualityWindow.h"
 
 #include "platform/core/Random.h"
 #include "search/B_DerVectA.h"

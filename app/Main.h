@@ -86,7 +86,7 @@ class TEnvironment : public TForm {
     // The fix-quality window (F2): opens it, made at the first call, or closes it.
     void ToggleFixQuality();
     // Null until first opened.
-    TFixQualityWindow* FixQualityWindow() const { return FFixQuality; }
+    TFixQualityWindow* FixQualityWindow() const { return FFixQuality.get(); }
 
     // The craft, a child control of the window, and the graph window.
     TCraft* Craft = nullptr;
@@ -130,9 +130,11 @@ class TEnvironment : public TForm {
     std::array<TDerevo*, 4> MapIndex{};
     // The spiral pattern every terrain sample follows.
     std::unique_ptr<TPointList> FSpiral;
-    // The fixes of this run, and the window that shows them (owned by this window).
+    // The fixes of this run, and the window that shows them: it reads the rasters, the tries,
+    // the spiral and the tally, so it is declared after them and goes before they do (a child
+    // widget that Qt deleted would outlive them).
     TFixTally FFixTally;
-    TFixQualityWindow* FFixQuality = nullptr;
+    std::unique_ptr<TFixQualityWindow> FFixQuality;
     // The tries' build while it may still run: it reads Matrix and FSpiral and fills the tries
     // in FComponents, so it is declared after them and ends before they go.
     std::unique_ptr<TBackgroundMapIndexBuild> FIndexBuild;

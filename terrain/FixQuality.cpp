@@ -7,16 +7,20 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 namespace {
 
-// The local position that the search of the query gives; the query's own position when the
-// search yields no leaf (it never does for a stored sample).
-TPoint Referenced(TDerevo& trie, const TArrayBOL& query, TPoint probe) {
+// The local position that the search of the query gives; none when the search yields no leaf
+// (a trie of longer samples than the query, or a search that ran dry).
+std::optional<TPoint> Referenced(TDerevo& trie, const TArrayBOL& query) {
     const TNodeId leaf = trie.SearchNode(query);
-    return leaf == kNoNode ? probe : DecodePosition(trie.Record(leaf).Value);
+    if (leaf == kNoNode) {
+        return std::nullopt;
+    }
+    return DecodePosition(trie.Record(leaf).Value);
 }
 
 double DistanceBetween(TPoint a, TPoint b) {
@@ -44,7 +48,7 @@ const char* FixClassName(TFixClass c) {
     case TFixClass::Exact:
         return "exact";
     case TFixClass::Near:
-        return "within 2 px";
+        return "within 2 px"; // NearFixDistance
     case TFixClass::Wrong:
         return "wrong";
     case TFixClass::AllZero:
@@ -58,6 +62,7 @@ void TFixFigures::Add(const TFixFigures& other) {
     Exact += other.Exact;
     Wrong += other.Wrong;
     WrongAllZero += other.WrongAllZero;
+    NotFound += other.NotFound;
     Within2 += other.Within2;
     DistanceSum += other.DistanceSum;
     MaxDistance = std::max(MaxDistance, other.MaxDistance);
@@ -72,12 +77,15 @@ TMapFixQuality::TMapFixQuality(TDerevo& trie, const TRaster& raster, const TPoin
             sampler.Fill(raster, k, l, sample);
             TProbeFix fix;
             const TPoint probe{k, l};
-            fix.Referenced = Referenced(trie, sample, probe);
+            const std::optional<TPoint> referenced = Referenced(trie, sample);
+            fix.Found = referenced.has_value();
+            fix.Referenced = referenced.value_or(probe);
             fix.Distance = DistanceBetween(fix.Referenced, probe);
             fix.AllZero = std::none_of(sample.begin(), sample.end(), [](bool b) { return b; });
-            if (fix.Referenced == probe) {
+            const bool near = fix.Found && fix.Distance <= NearFixDistance;
+            if (fix.Found && fix.Referenced == probe) {
                 fix.Class = TFixClass::Exact;
-            } else if (fix.Distance <= 2) {
+            } else if (near) {
                 fix.Class = TFixClass::Near;
             } else {
                 fix.Class = fix.AllZero ? TFixClass::AllZero : TFixClass::Wrong;
@@ -86,7 +94,8 @@ TMapFixQuality::TMapFixQuality(TDerevo& trie, const TRaster& raster, const TPoin
             FFigures.Exact += fix.Class == TFixClass::Exact;
             FFigures.Wrong += fix.Class != TFixClass::Exact;
             FFigures.WrongAllZero += fix.Class != TFixClass::Exact && fix.AllZero;
-            FFigures.Within2 += fix.Distance <= 2;
+            FFigures.NotFound += !fix.Found;
+            FFigures.Within2 += near;
             FFigures.DistanceSum += fix.Distance;
             FFigures.MaxDistance = std::max(FFigures.MaxDistance, fix.Distance);
             FFixes.push_back(fix);
@@ -123,7 +132,7 @@ double ExactShareWithWrongCells(TDerevo& trie, const TRaster& raster, const TPoi
             const auto b = static_cast<std::size_t>(cells[static_cast<std::size_t>(i)]);
             sample[b] = !sample[b];
         }
-        exact += Referenced(trie, sample, probe) == probe;
+        exact += Referenced(trie, sample) == probe;
     }
     return static_cast<double>(exact) / trials;
 }

@@ -19,12 +19,15 @@ constexpr int FirstProbe = 1;
 constexpr int LastProbe = 99;
 constexpr int ProbeSpan = LastProbe - FirstProbe + 1;
 
+// How far from the probe position a fix may lie and still count as near, in pixels.
+inline constexpr double NearFixDistance = 2;
+
 // What the fix of one probe position gives.
 enum class TFixClass : uint8_t {
     Exact,   // the referenced position is the probe position
-    Near,    // within 2 pixels of it, not exact
-    Wrong,   // further away, the sample having some terrain
-    AllZero, // further away, the sample reading only background
+    Near,    // within NearFixDistance pixels of it, not exact
+    Wrong,   // further away or no position at all, the sample having some terrain
+    AllZero, // further away or no position at all, the sample reading only background
 };
 
 inline constexpr std::array<TFixClass, 4> FixClasses = {TFixClass::Exact, TFixClass::Near,
@@ -35,8 +38,9 @@ uint32_t FixClassRgb(TFixClass c);
 const char* FixClassName(TFixClass c);
 
 struct TProbeFix {
-    TPoint Referenced; // local position the fix gives
-    double Distance = 0;
+    bool Found = true;    // the search reached a leaf; without one there is no fix
+    TPoint Referenced;    // local position the fix gives; the probe position when not found
+    double Distance = 0;  // from the probe position; 0 when not found
     bool AllZero = false; // the sample reads only background
     TFixClass Class = TFixClass::Wrong;
 };
@@ -44,14 +48,16 @@ struct TProbeFix {
 struct TFixFigures {
     int64_t Probes = 0;
     int64_t Exact = 0;
-    int64_t Wrong = 0;        // not exact
+    int64_t Wrong = 0;        // not exact, those not found included
     int64_t WrongAllZero = 0; // of the wrong ones, those whose sample is all zero
-    int64_t Within2 = 0;      // distance <= 2, exact ones included
-    double DistanceSum = 0;
+    int64_t NotFound = 0;     // of the wrong ones, those whose search reached no leaf
+    int64_t Within2 = 0;      // found within NearFixDistance, exact ones included
+    double DistanceSum = 0;   // over the fixes found
     double MaxDistance = 0;
 
     double MeanDistance() const {
-        return Probes == 0 ? 0 : DistanceSum / static_cast<double>(Probes);
+        const int64_t found = Probes - NotFound;
+        return found == 0 ? 0 : DistanceSum / static_cast<double>(found);
     }
     void Add(const TFixFigures& other);
 };

@@ -11,6 +11,7 @@
 #include "terrain/MapIndex.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 
 #include <array>
@@ -240,4 +241,33 @@ TEST_F(AppTest, FixQualityWindowShowsTheMapUnderTheProbeOrTheLastOneItWasOver) {
     Tick();
     EXPECT_EQ(window.ShownMap(), 4);
     EXPECT_EQ(window.FigureLines().last(), total);
+}
+
+// The window reads the tries, rasters, spiral and tally of the main window: it must be gone
+// before they are. Run under AddressSanitizer, reading a trie as the window goes shows a window
+// that outlived them; the witness, a component that goes with the first trie, shows it in
+// every build.
+TEST_F(AppTest, TheFixQualityWindowGoesBeforeWhatItShows) {
+    TEnvironment& env = MakeWindow();
+    env.ToggleFixQuality();
+    ASSERT_NE(env.FixQualityWindow(), nullptr);
+    TDerevo* trie = TEnvironmentTestAccess::MapIndex(env, 0);
+    ASSERT_NE(trie, nullptr);
+
+    struct TWitness : TComponent {
+        TWitness(TComponent* owner, QWidget* window, bool& outlived)
+            : TComponent(owner), Window(window), Outlived(outlived) {}
+        ~TWitness() override { Outlived = !Window.isNull(); }
+        QPointer<QWidget> Window;
+        bool& Outlived;
+    };
+    bool outlived = false;
+    new TWitness(trie, env.FixQualityWindow(), outlived); // owned by the trie
+    int32_t nodesAtTheWindowsEnd = 0;
+    QObject::connect(env.FixQualityWindow(), &QObject::destroyed,
+                     [trie, &nodesAtTheWindowsEnd] { nodesAtTheWindowsEnd = trie->NodeCount(); });
+    const int32_t nodes = trie->NodeCount();
+    Env.reset();
+    EXPECT_FALSE(outlived);
+    EXPECT_EQ(nodesAtTheWindowsEnd, nodes);
 }

@@ -78,6 +78,28 @@ TEST_F(FixQuality, TwoIdenticalPatches) {
     EXPECT_EQ(q.At(41, 30).Class, TFixClass::Exact);
 }
 
+// A trie of longer samples than the probes' (a 120-cell spiral against 100 cells): no search
+// reaches a leaf, so no probe has a fix, and none counts as exact or near.
+TEST_F(FixQuality, SearchesThatReachNoLeafAreNoFixes) {
+    const TRaster raster = RasterWith({{60, 60}});
+    auto* trie = new TDerevo(&Owner); // owned by Owner
+    trie->OnCost = AbsAndLeveL;
+    BuildMapIndex(*trie, raster, *MakeSpiral(120));
+    const TMapFixQuality q(*trie, raster, *Spiral);
+    const TFixFigures& f = q.Figures();
+    EXPECT_EQ(f.Probes, 9801);
+    EXPECT_EQ(f.Exact, 0);
+    EXPECT_EQ(f.Wrong, 9801);
+    EXPECT_EQ(f.NotFound, 9801);
+    EXPECT_EQ(f.Within2, 0);
+    EXPECT_EQ(f.WrongAllZero, 9701); // the 100 positions that see the mark read some terrain
+    EXPECT_FALSE(q.At(51, 50).Found);
+    EXPECT_EQ(q.At(51, 50).Class, TFixClass::Wrong);
+    EXPECT_EQ(q.At(1, 1).Class, TFixClass::AllZero);
+    std::mt19937 random(3);
+    EXPECT_EQ(ExactShareWithWrongCells(*trie, raster, *Spiral, 0, 20, random), 0.0);
+}
+
 TEST_F(FixQuality, WrongCellsOnTerrainWithoutRepeats) {
     std::mt19937 random(5);
     TRaster raster; // random cells everywhere: every sample of its own
