@@ -20,6 +20,9 @@ TNodeId TCustTree::OwnerFor(TNodeId parent) const {
 }
 
 TNodeId TCustTree::AddPlainPair(TNodeId parent) {
+    if (!FPairs) {
+        throw std::logic_error("AddPlainPair on a tree without sibling-pair storage");
+    }
     return FPairs->AddPair(OwnerFor(parent));
 }
 

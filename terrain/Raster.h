@@ -20,7 +20,7 @@ struct TRaster {
 
     static std::size_t Index(int row, int column);
 
-    std::array<int32_t, RasterSize * RasterSize> Cells{};
+    std::array<int32_t, std::size_t{RasterSize} * RasterSize> Cells{};
 };
 
 // Colour of pixel (x, y) of a picture, x the pixel column and y the pixel row, packed as

@@ -40,7 +40,7 @@ std::filesystem::path DiagnosticPath(const std::string& windowsPath) {
 
 namespace {
 // Writes are gathered up to this size: one system call for a small file.
-constexpr std::size_t kBufferSize = 64 * 1024;
+constexpr std::size_t kBufferSize = std::size_t{64} * 1024;
 } // namespace
 
 TTextFile::TTextFile(const std::filesystem::path& path) : FPath(path) {
