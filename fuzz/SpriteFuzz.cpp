@@ -1,8 +1,10 @@
 // libFuzzer target: arbitrary bytes as the sprite file, through the loading the program gives
-// "craft.bmp" (open, file checks, header checks, decoding, the Qt image).
+// "craft.bmp" (open, file checks, header checks, decoding, the Qt image), and as a map picture
+// through the same decoder with the maps' checks on top.
 #include "platform/BitmapImage.h"
 #include "platform/core/BitmapFile.h"
 #include "platform/core/Errors.h"
+#include "terrain/BmpPicture.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -44,6 +46,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         }
     } catch (const EInOutError& e) {
         // Every refusal names the file.
+        if (std::string(e.what()).find(path) == std::string::npos) {
+            std::abort();
+        }
+    }
+    try {
+        const TBmpPicture map(path);
+        if (map.Width() != 100 || map.Height() != 100 || map.Pixel(99, 99) < 0) {
+            std::abort();
+        }
+    } catch (const EInOutError& e) {
         if (std::string(e.what()).find(path) == std::string::npos) {
             std::abort();
         }

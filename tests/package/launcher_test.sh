@@ -72,11 +72,50 @@ ln -s "$launcher" "$work/linkdir/terrain-demo-launch"
 out=$(launch "$work/home-link" -unset- "$work/linkdir/terrain-demo-launch") || fail "link: launcher failed"
 [ "$out" = "cwd=$work/home-link/.local/share/terrain-demo"$'\n'"args=" ] || fail "link: got '$out'"
 
+# A stand-in for the desktop's notification tool, which records what it was asked to show.
+mkdir -p "$work/tools"
+export NOTIFIED=$work/notified
+cat >"$work/tools/notify-send" <<'STUB'
+#!/bin/sh
+echo "$*" >>"$NOTIFIED"
+STUB
+chmod +x "$work/tools/notify-send"
+# Started from the desktop: a display, standard error no terminal, the tool on the PATH.
+desktop_launch() { # home
+    (cd "$work/elsewhere" && env -u XDG_DATA_HOME HOME="$1" DISPLAY=:99 \
+        PATH="$work/tools:$PATH" "$launcher" 2>"$work/stderr")
+}
+
+# An empty or relative HOME (and no XDG_DATA_HOME) is refused: said on standard error and
+# shown on the desktop, nothing made at the root or in the folder it was started from.
+had_root_data=no
+[ -e /.local/share/terrain-demo ] && had_root_data=yes
+for home in "" "relative/home"; do
+    rm -f "$NOTIFIED"
+    if out=$(desktop_launch "$home"); then
+        fail "HOME='$home': launcher succeeded with '$out'"
+    fi
+    grep -q "HOME is \"$home\", not an absolute folder" "$work/stderr" ||
+        fail "HOME='$home': $(cat "$work/stderr")"
+    grep -q "HOME is \"$home\"" "$NOTIFIED" 2>/dev/null || fail "HOME='$home': not shown on the desktop"
+    [ -z "$(ls -A "$work/elsewhere")" ] || fail "HOME='$home': made $(ls -A "$work/elsewhere")"
+done
+if [ $had_root_data = no ] && [ -e /.local/share/terrain-demo ]; then
+    rm -rf /.local/share/terrain-demo
+    fail "empty HOME: made /.local/share/terrain-demo"
+fi
+
 # Without the installed sprite the launcher stops with an error instead of starting the program.
 rm "$installed_craft"
 if out=$(launch "$work/home-nosprite" -unset- "$launcher" 2>/dev/null); then
     fail "missing installed sprite: launcher succeeded with '$out'"
 fi
+rm -f "$NOTIFIED"
+if out=$(desktop_launch "$work/home-nosprite2"); then
+    fail "missing installed sprite: launcher succeeded with '$out'"
+fi
+grep -q "cannot copy the sprite craft.bmp" "$NOTIFIED" 2>/dev/null ||
+    fail "missing installed sprite: not shown on the desktop ($(cat "$work/stderr"))"
 
 [ "$failures" = 0 ] || exit 1
-echo "launcher: working folder, sprite copy, own sprite, link and missing sprite OK"
+echo "launcher: working folder, sprite copy, own sprite, link, odd HOME and missing sprite (shown on the desktop) OK"

@@ -170,7 +170,7 @@ void TOutputFiles::Commit() {
 
 void WriteStandardOutput(std::string_view text) {
     if (!WriteAll(STDOUT_FILENO, text)) {
-        throw std::runtime_error(std::string("Cannot write the tables to standard output: ") +
+        throw std::runtime_error(std::string("Cannot write to standard output: ") +
                                  std::strerror(errno));
     }
 }
