@@ -46,3 +46,12 @@ std::optional<TSampleBits> TMapAtlas::SampleAt(TPoint p) const {
     }
     return map.Samples[static_cast<std::size_t>(PositionCode(k, l))];
 }
+
+std::optional<TSampleBits> ReadSample(const TMapAtlas& atlas, TPoint p, int wrongCells,
+                                      std::mt19937& random) {
+    std::optional<TSampleBits> sample = atlas.SampleAt(p);
+    if (sample && wrongCells > 0) {
+        sample = WithWrongCells(*sample, wrongCells, atlas.SampleLength(), random);
+    }
+    return sample;
+}

@@ -6,6 +6,7 @@
 #include "terrain/PositionFix.h"
 
 #include <optional>
+#include <random>
 #include <span>
 #include <vector>
 
@@ -32,3 +33,7 @@ class TMapAtlas {
     std::vector<TAtlasMap> FMaps;
     int FSampleLength = 0;
 };
+
+// What a probe at p reads with wrongCells cells of the sample, chosen at random, read wrong.
+std::optional<TSampleBits> ReadSample(const TMapAtlas& atlas, TPoint p, int wrongCells,
+                                      std::mt19937& random);

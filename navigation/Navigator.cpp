@@ -62,6 +62,8 @@ TNavigator::TNavigator(const TMapAtlas& atlas, TNavParams params)
 void TNavigator::Reset(TPoint p) {
     FBelief.assign(1, THypothesis{p, 1.0});
     FPending = 0;
+    FOverMap = true;
+    FEntering = false;
     Summarise(TRefusal::None);
 }
 
@@ -95,10 +97,21 @@ void TNavigator::Predict(TPoint move) {
 }
 
 const TNavEstimate& TNavigator::Observe(const std::optional<TSampleBits>& sample) {
+    // Coming onto a map, the belief rests on dead reckoning over ground that reads nothing,
+    // where a move it was not told of cannot show; the map's plain edges read alike
+    // everywhere. It is accepted again once a reading that could be looked up over every map
+    // agrees with it.
+    if (sample && !FOverMap) {
+        FEntering = true;
+    }
+    FOverMap = sample.has_value();
     if (FPending > 0 && sample) {
         --FPending;
     }
     if (!FBelief.empty() && Weigh(sample)) {
+        if (sample && Distinctive(*sample)) {
+            FEntering = false;
+        }
         Prune();
         Summarise(!sample           ? TRefusal::OffTheMaps
                   : sample->Empty() ? TRefusal::EmptySample
@@ -110,6 +123,7 @@ const TNavEstimate& TNavigator::Observe(const std::optional<TSampleBits>& sample
     FBelief.clear();
     if (sample && Relocate(*sample)) {
         FPending = FParams.ConfirmReadings;
+        FEntering = false;
         Prune();
         Summarise(contradicted ? TRefusal::Inconsistent : TRefusal::Ambiguous);
         return FEstimate;
@@ -122,6 +136,10 @@ const TNavEstimate& TNavigator::Observe(const std::optional<TSampleBits>& sample
                         : contradicted    ? TRefusal::Inconsistent
                                           : TRefusal::Ambiguous;
     return FEstimate;
+}
+
+bool TNavigator::Distinctive(TSampleBits sample) const {
+    return sample.Count() > FParams.MaxCandidateDistance;
 }
 
 double TNavigator::Likelihood(int d, int best) const {
@@ -166,7 +184,7 @@ bool TNavigator::Weigh(const std::optional<TSampleBits>& sample) {
 bool TNavigator::Relocate(TSampleBits sample) {
     // A sample with no more set cells than the candidate distance would match every place of
     // empty ground: it cannot be looked up.
-    if (sample.Count() <= FParams.MaxCandidateDistance) {
+    if (!Distinctive(sample)) {
         return false;
     }
     FBelief.clear();
@@ -267,7 +285,9 @@ void TNavigator::Summarise(TRefusal refusal) {
     FEstimate.Probe = centre;
     FEstimate.Confidence = confidence;
     FEstimate.Candidates = static_cast<int32_t>(FBelief.size());
-    if (confidence >= FParams.AcceptWithin2 && FPending == 0) {
+    // Off the maps nothing read could show a move it was not told of: it dead-reckons there,
+    // but accepts nothing.
+    if (confidence >= FParams.AcceptWithin2 && FPending == 0 && FOverMap && !FEntering) {
         FEstimate.State = TNavState::Localised;
         FEstimate.Refusal = TRefusal::None;
     } else {

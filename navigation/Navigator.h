@@ -20,8 +20,9 @@
 #include <vector>
 
 enum class TNavState : uint8_t {
-    Localised,  // the estimate is accepted: its probability within 2 px is at least 0.99
-    Localising, // hypotheses are held, none accepted yet
+    Localised,  // the estimate is accepted: the probe reads a map (or its place was given) and
+                // the estimate's probability within 2 px is at least 0.99
+    Localising, // hypotheses are held, none accepted (off the maps: dead reckoning)
     Lost,       // nothing the navigator holds agrees with what it reads
 };
 
@@ -89,6 +90,9 @@ class TNavigator {
     void Prune();
     // The estimate from the belief; a refusal when it is not accepted.
     void Summarise(TRefusal refusal);
+    // Whether the sample sets more cells than the candidate distance: it can be looked up over
+    // every map without matching all empty ground.
+    bool Distinctive(TSampleBits sample) const;
     // The weight a reading at Hamming distance d gives, relative to distance best.
     double Likelihood(int d, int best) const;
 
@@ -98,5 +102,7 @@ class TNavigator {
     std::vector<THypothesis> FNext;   // scratch of Predict and Weigh
     std::vector<int> FDistance;       // scratch of Weigh
     TNavEstimate FEstimate;
-    int32_t FPending = 0; // readings a global look-up still needs before it is accepted
+    int32_t FPending = 0;   // readings a global look-up still needs before it is accepted
+    bool FOverMap = true;   // the last reading was of a map (or the position was given)
+    bool FEntering = false; // onto a map from off the maps, no distinctive reading agreed yet
 };
