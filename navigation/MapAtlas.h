@@ -10,6 +10,12 @@
 #include <span>
 #include <vector>
 
+// A window point that reads a map, and what it reads there.
+struct TAtlasPlace {
+    TPoint Probe;
+    TSampleBits Sample;
+};
+
 class TMapAtlas {
   public:
     // Samples every position (k, l), 0 .. 100 each, of every map that has a raster. The probe
@@ -25,12 +31,16 @@ class TMapAtlas {
     // The sample that a probe at window point p reads, when p lies over a map with a raster.
     std::optional<TSampleBits> SampleAt(TPoint p) const;
 
+    // Every window point that reads a sample, map by map in walk order, for look-ups over all.
+    std::span<const TAtlasPlace> Places() const { return FPlaces; }
+
   private:
     struct TAtlasMap {
         TMapRect Rect;
         std::vector<TSampleBits> Samples; // position (k, l) at k * 101 + l; empty: no raster
     };
     std::vector<TAtlasMap> FMaps;
+    std::vector<TAtlasPlace> FPlaces;
     int FSampleLength = 0;
 };
 

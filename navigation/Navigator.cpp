@@ -1,7 +1,5 @@
 #include "navigation/Navigator.h"
 
-#include "terrain/MapIndex.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -108,7 +106,7 @@ const TNavEstimate& TNavigator::Observe(const std::optional<TSampleBits>& sample
     if (FPending > 0 && sample) {
         --FPending;
     }
-    if (!FBelief.empty() && Weigh(sample)) {
+    if (!FBelief.empty() && Weigh(sample) && !Contradicted(sample)) {
         if (sample && Distinctive(*sample)) {
             FEntering = false;
         }
@@ -136,6 +134,21 @@ const TNavEstimate& TNavigator::Observe(const std::optional<TSampleBits>& sample
                         : contradicted    ? TRefusal::Inconsistent
                                           : TRefusal::Ambiguous;
     return FEstimate;
+}
+
+bool TNavigator::Contradicted(const std::optional<TSampleBits>& sample) const {
+    // A distinctive reading that some place elsewhere matches clearly better than any place
+    // the belief holds says the craft is not where the belief has it.
+    if (!sample || !Distinctive(*sample) || FBestDistance < FParams.InconsistentMargin) {
+        return false;
+    }
+    const int enough = FBestDistance - FParams.InconsistentMargin;
+    for (const TAtlasPlace& place : FAtlas.Places()) {
+        if (HammingDistance(*sample, place.Sample) <= enough) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool TNavigator::Distinctive(TSampleBits sample) const {
@@ -177,6 +190,7 @@ bool TNavigator::Weigh(const std::optional<TSampleBits>& sample) {
     for (std::size_t i = 0; i < FNext.size(); ++i) {
         FNext[i].Weight *= Likelihood(FDistance[i], best);
     }
+    FBestDistance = best;
     FBelief.swap(FNext);
     return true;
 }
@@ -190,23 +204,12 @@ bool TNavigator::Relocate(TSampleBits sample) {
     FBelief.clear();
     FDistance.clear();
     int best = FParams.MaxCandidateDistance + 1;
-    for (int32_t m = 0; m < FAtlas.MapCount(); ++m) {
-        const TMapRect& rect = FAtlas.Rect(m);
-        for (int k = 0; k < MapPositions; ++k) {
-            for (int l = 0; l < MapPositions; ++l) {
-                const TPoint p{rect.Left + k, rect.Top + l};
-                if (FAtlas.MapAt(p) != m) {
-                    continue; // outside this map, or read from one before it
-                }
-                const std::optional<TSampleBits> stored = FAtlas.SampleAt(p);
-                const int d =
-                    stored ? HammingDistance(sample, *stored) : FParams.MaxCandidateDistance + 1;
-                if (d <= FParams.MaxCandidateDistance) {
-                    FBelief.push_back(THypothesis{p, 1.0});
-                    FDistance.push_back(d);
-                    best = std::min(best, d);
-                }
-            }
+    for (const TAtlasPlace& place : FAtlas.Places()) {
+        const int d = HammingDistance(sample, place.Sample);
+        if (d <= FParams.MaxCandidateDistance) {
+            FBelief.push_back(THypothesis{place.Probe, 1.0});
+            FDistance.push_back(d);
+            best = std::min(best, d);
         }
     }
     if (FBelief.empty()) {

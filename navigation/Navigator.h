@@ -61,6 +61,8 @@ struct TNavParams {
     int32_t ConfirmReadings = 3;   // readings of the ground after a global look-up before accepting
     double Negligible = 1e-9;      // hypotheses lighter than this share of the heaviest are dropped
     int32_t MaxHypotheses = 40000; // the lightest beyond this many are dropped
+    int32_t InconsistentMargin = 4; // cells by which a place elsewhere must match a distinctive
+                                    // reading better than the belief to contradict it
 };
 
 class TNavigator {
@@ -90,6 +92,8 @@ class TNavigator {
     void Prune();
     // The estimate from the belief; a refusal when it is not accepted.
     void Summarise(TRefusal refusal);
+    // Whether a place elsewhere matches the reading clearly better than the belief does.
+    bool Contradicted(const std::optional<TSampleBits>& sample) const;
     // Whether the sample sets more cells than the candidate distance: it can be looked up over
     // every map without matching all empty ground.
     bool Distinctive(TSampleBits sample) const;
@@ -102,7 +106,9 @@ class TNavigator {
     std::vector<THypothesis> FNext;   // scratch of Predict and Weigh
     std::vector<int> FDistance;       // scratch of Weigh
     TNavEstimate FEstimate;
-    int32_t FPending = 0;   // readings a global look-up still needs before it is accepted
-    bool FOverMap = true;   // the last reading was of a map (or the position was given)
-    bool FEntering = false; // onto a map from off the maps, no distinctive reading agreed yet
+    int32_t FPending = 0; // readings a global look-up still needs before it is accepted
+    bool FOverMap = true; // the last reading was of a map (or the position was given)
+    bool FEntering = false;
+    int FBestDistance = 0; // the last reading's distance from the nearest place held // onto a map
+                           // from off the maps, no distinctive reading agreed yet
 };
