@@ -97,10 +97,10 @@ class TStepTimes {
         const double cpu = ThreadCpuMicros();
         const auto start = std::chrono::steady_clock::now();
         work();
-        FWall.push_back(
-            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
-                .count());
-        FCpu.push_back(ThreadCpuMicros() - cpu);
+        const auto end = std::chrono::steady_clock::now();
+        const double cpuEnd = ThreadCpuMicros();
+        FWall.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        FCpu.push_back(cpuEnd - cpu);
     }
     void Report(benchmark::State& state) {
         std::sort(FWall.begin(), FWall.end());
