@@ -3,6 +3,7 @@
 #include "terrain/BmpPicture.h"
 #include "tools/eval/EvalOptions.h"
 #include "tools/eval/Evaluation.h"
+#include "tools/eval/NavigationReport.h"
 #include "tools/eval/OutputFile.h"
 #include "tools/eval/OutputNames.h"
 #include "tools/eval/Pictures.h"
@@ -89,7 +90,8 @@ int Run(const TEvalOptions& options) {
     const std::vector<std::string> pictureNames = PictureFileNames(mapNames);
     // Every output path is checked before the evaluation's work.
     for (const char* name :
-         {"fixes.md", "noise.md", "flight.md", "fix-all.png", "noise.png", "flight.png"}) {
+         {"fixes.md", "noise.md", "flight.md", "navigation.md", "navigation.csv", "relocation.csv",
+          "fix-all.png", "noise.png", "flight.png", "navigation.png"}) {
         files.Check(options.Out / name);
     }
     for (const std::string& name : pictureNames) {
@@ -103,14 +105,23 @@ int Run(const TEvalOptions& options) {
     const TEvaluation e =
         Evaluate(maps, options.Trials, options.Crossings, options.Seed,
                  [&bar](const std::string& step, double done) { bar.Show(step, done); });
+    const TNavigationEvaluation navigation =
+        EvaluateNavigation(maps, options.Crossings, options.Relocations, options.Seed,
+                           [&bar](const std::string& step, double done) { bar.Show(step, done); });
     bar.Finish();
 
     const std::string fixes = FixTableMarkdown(e);
     const std::string noise = NoiseTableMarkdown(e, options.Trials);
     const std::string flight = FlightTableMarkdown(e, options.Crossings);
+    const std::string navigationTables = NavigationTableMarkdown(navigation, options.Crossings) +
+                                         "\n" +
+                                         RelocationTableMarkdown(navigation, options.Relocations);
     WriteText(files, options.Out / "fixes.md", fixes);
     WriteText(files, options.Out / "noise.md", noise);
     WriteText(files, options.Out / "flight.md", flight);
+    WriteText(files, options.Out / "navigation.md", navigationTables);
+    WriteText(files, options.Out / "navigation.csv", NavigationCsv(navigation));
+    WriteText(files, options.Out / "relocation.csv", RelocationCsv(navigation));
     if (options.Csv) {
         WriteText(files, *options.Csv, FixTableCsv(e));
     }
@@ -121,8 +132,9 @@ int Run(const TEvalOptions& options) {
     Save(files, AllMapsPicture(maps, e, Scale), options.Out / "fix-all.png");
     Save(files, NoisePlot(e), options.Out / "noise.png");
     Save(files, FlightPlot(e, DemoRoute()), options.Out / "flight.png");
+    Save(files, NavigationPlot(navigation, DemoRoute()), options.Out / "navigation.png");
     WriteStandardOutput("## Fixes\n\n" + fixes + "\n## Noise\n\n" + noise + "\n## Flight\n\n" +
-                        flight);
+                        flight + "\n## Navigation\n\n" + navigationTables);
     files.Commit();
     return 0;
 }
