@@ -18,6 +18,7 @@ constexpr int LegendRows = 3;
 constexpr int Swatch = 10;
 const QColor ProbeColour(0x1E, 0x3C, 0xFF);
 const QColor ReferencedColour(0xC0, 0x00, 0xC0);
+const QColor Ink(0x00, 0x00, 0x00); // text and the swatches' borders
 
 QString Percent(double share) {
     return QString::number(100 * share, 'f', 1) + QStringLiteral(" %");
@@ -245,15 +246,18 @@ void TFixQualityWindow::paintEvent(QPaintEvent*) {
     }
     y += side + Gap;
 
-    // Legend: the four classes in two columns, then the marks and the outlines.
+    // Legend: the four classes in two columns, then the marks and the terrain.
     const int column = (width() - 2 * Margin) / 2;
+    const auto swatch = [&](int x, int top, const QColor& colour) {
+        const QRect box(x, top + (line - Swatch) / 2, Swatch, Swatch);
+        painter.fillRect(box, colour);
+        painter.setPen(Ink);
+        painter.drawRect(box.adjusted(0, 0, -1, -1));
+    };
     for (std::size_t i = 0; i < FixClasses.size(); ++i) {
         const int x = Margin + static_cast<int>(i % 2) * column;
         const int top = y + static_cast<int>(i / 2) * line;
-        const QRect swatch(x, top + (line - Swatch) / 2, Swatch, Swatch);
-        painter.fillRect(swatch, FixClassColour(FixClasses[i]));
-        painter.setPen(OutlineColour());
-        painter.drawRect(swatch.adjusted(0, 0, -1, -1));
+        swatch(x, top, FixClassColour(FixClasses[i]));
         painter.drawText(x + Swatch + 4, top + ascent,
                          QString::fromUtf8(FixClassName(FixClasses[i])));
     }
@@ -263,10 +267,10 @@ void TFixQualityWindow::paintEvent(QPaintEvent*) {
     DrawProbeMark(painter, QPoint(Margin + Swatch / 2, mid), Swatch / 2);
     DrawReferencedMark(painter, QPoint(Margin + column / 2 + Swatch / 2, mid), Swatch / 2 - 1);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(OutlineColour());
+    painter.setPen(Ink);
     painter.drawText(Margin + Swatch + 4, marks + ascent, QStringLiteral("probe"));
     painter.drawText(Margin + column / 2 + Swatch + 4, marks + ascent, QStringLiteral("fix"));
-    painter.drawLine(Margin + column, mid, Margin + column + Swatch, mid);
+    swatch(Margin + column, marks, OutlineColour());
     painter.drawText(Margin + column + Swatch + 4, marks + ascent, QStringLiteral("terrain"));
     y += LegendRows * line + Gap;
 

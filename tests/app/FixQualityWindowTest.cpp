@@ -9,6 +9,7 @@
 #include "search/B_DerVectA.h"
 #include "terrain/Home.h"
 #include "terrain/MapIndex.h"
+#include "tools/eval/Pictures.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -324,5 +325,22 @@ TEST_F(AppTest, TheFixQualityWindowCanGoWhileItsFiguresAreWorkedOut) {
         Env.reset();
         QCoreApplication::processEvents();
         EXPECT_TRUE(Messages.empty()) << Messages.front();
+    }
+}
+
+// The window's picture of a map is terrain-eval's picture of it, less the column and row past
+// the map picture that terrain-eval's pictures add.
+TEST_F(AppTest, FixQualityWindowColoursTheMapAsTerrainEvalsPicturesDo) {
+    TEnvironment& env = MakeWindow();
+    TEvalMap map;
+    map.Raster = TEnvironmentTestAccess::Matrix(env, 0);
+    map.Index = TEnvironmentTestAccess::MapIndex(env, 0);
+    const auto spiral = MakeSpiral(100);
+    const TMapFixQuality quality(*map.Index, map.Raster, *spiral);
+    for (const int scale : {2, 3}) {
+        const QImage window = FixQualityPicture(quality, map.Raster, scale);
+        const QImage eval = FixQualityPicture(map, quality, scale);
+        ASSERT_EQ(eval.size(), QSize(101 * scale, 101 * scale));
+        EXPECT_EQ(window, eval.copy(0, 0, 100 * scale, 100 * scale)) << scale;
     }
 }
