@@ -1,5 +1,5 @@
-// The fix-quality picture of one map: every probe position coloured by how its fix turns out,
-// the map's star outlines drawn over it, in the map's on-screen orientation.
+// The fix-quality picture of one map in the window: the colouring of every fix-quality picture
+// (terrain/FixQualityColours.h), in the map's on-screen orientation.
 #pragma once
 
 #include "terrain/FixQuality.h"
@@ -13,9 +13,10 @@
 QColor FixClassColour(TFixClass fix);
 // Picture positions that are no probe position (the first pixel column and row).
 QColor NoProbeColour();
+// Terrain pixels, the maps' star outlines.
 QColor OutlineColour();
 
 // A picture of 100 x 100 cells of scale x scale pixels. Cell (x, y) shows the fix of the probe
-// at local point (x, y), that is position (k, l) = (x, y) of the quality, and a star outline
-// through it when map pixel (x, y), raster cell (y + 10, x + 10), is terrain.
+// at local point (x, y), that is position (k, l) = (x, y) of the quality, or terrain when map
+// pixel (x, y), raster cell (y + 10, x + 10), is terrain.
 QImage FixQualityPicture(const TMapFixQuality& quality, const TRaster& raster, int scale);

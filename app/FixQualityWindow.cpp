@@ -1,5 +1,6 @@
 #include "app/FixQualityWindow.h"
 #include "app/FixQualityPicture.h"
+#include "app/FixQualityWork.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -17,6 +18,7 @@ constexpr int LegendRows = 3;
 constexpr int Swatch = 10;
 const QColor ProbeColour(0x1E, 0x3C, 0xFF);
 const QColor ReferencedColour(0xC0, 0x00, 0xC0);
+const QColor Ink(0x00, 0x00, 0x00); // text and the swatches' borders
 
 QString Percent(double share) {
     return QString::number(100 * share, 'f', 1) + QStringLiteral(" %");
@@ -46,7 +48,12 @@ void DrawReferencedMark(QPainter& painter, QPoint centre, int size) {
 TFixQualityWindow::TFixQualityWindow(std::vector<TMapSite> maps, const TPointList& spiral,
                                      const TFixTally& tally, QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::WindowDoesNotAcceptFocus), FMaps(std::move(maps)),
-      FSpiral(spiral), FTally(tally), FQuality(FMaps.size()), FPictures(FMaps.size()) {
+      FSpiral(spiral), FTally(tally), FPictures(FMaps.size()),
+      FWork(std::make_unique<TFixQualityWork>(FMaps, spiral, [this] {
+          // On the worker's thread: the window repaints on its own once the event arrives.
+          QMetaObject::invokeMethod(
+              this, [this] { update(); }, Qt::QueuedConnection);
+      })) {
     setWindowTitle(QStringLiteral("Fix quality"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
@@ -56,7 +63,9 @@ TFixQualityWindow::TFixQualityWindow(std::vector<TMapSite> maps, const TPointLis
     Relayout();
 }
 
-TFixQualityWindow::~TFixQualityWindow() = default;
+TFixQualityWindow::~TFixQualityWindow() {
+    FWork.reset(); // no worker reads the maps once the window is gone
+}
 
 void TFixQualityWindow::Relayout() {
     const int line = fontMetrics().height();
@@ -126,18 +135,45 @@ void TFixQualityWindow::ShowMapOf(TPoint probe) {
         FShown = 0;
         return;
     }
+    // The map shown first, then the others, so that crossing them finds their figures ready.
     const auto m = static_cast<std::size_t>(FShown - 1);
-    const TMapSite& site = FMaps[m];
-    if (FQuality[m] == nullptr && site.Raster != nullptr && site.Index != nullptr) {
-        FQuality[m] = std::make_unique<TMapFixQuality>(*site.Index, *site.Raster, FSpiral);
-    }
-    if (FQuality[m] != nullptr && FPictures[m].size() != QSize(MapPixels, MapPixels) * FScale) {
-        FPictures[m] = FixQualityPicture(*FQuality[m], *site.Raster, FScale);
+    FWork->Ask(m, FScale, true);
+    for (std::size_t other = 0; other < FMaps.size(); ++other) {
+        FWork->Ask(other, FScale, false);
     }
 }
 
+bool TFixQualityWindow::HasIndex(std::size_t m) const {
+    return FMaps[m].Raster != nullptr && FMaps[m].Index != nullptr;
+}
+
+QImage TFixQualityWindow::ReadyPicture(std::size_t m) {
+    const TMapQuality* done = FWork->Done(m);
+    if (done == nullptr || done->Quality == nullptr) {
+        return {};
+    }
+    if (FPictures[m].size() != QSize(MapPixels, MapPixels) * FScale) {
+        FPictures[m] = done->Scale == FScale
+                           ? done->Picture
+                           : FixQualityPicture(*done->Quality, *FMaps[m].Raster, FScale);
+    }
+    return FPictures[m];
+}
+
 QImage TFixQualityWindow::MapPicture() const {
-    return FShown == 0 ? QImage() : FPictures[static_cast<std::size_t>(FShown - 1)];
+    if (FShown == 0) {
+        return {};
+    }
+    const auto m = static_cast<std::size_t>(FShown - 1);
+    if (!HasIndex(m)) {
+        return {};
+    }
+    const TMapQuality& done = FWork->Wait(m, FScale);
+    if (done.Quality == nullptr) {
+        return {};
+    }
+    return done.Scale == FScale ? done.Picture
+                                : FixQualityPicture(*done.Quality, *FMaps[m].Raster, FScale);
 }
 
 QString TFixQualityWindow::Heading() const {
@@ -154,10 +190,12 @@ QString TFixQualityWindow::Heading() const {
 
 QStringList TFixQualityWindow::FigureLines() const {
     QStringList lines;
-    const TMapFixQuality* quality =
-        FShown == 0 ? nullptr : FQuality[static_cast<std::size_t>(FShown - 1)].get();
-    if (quality != nullptr) {
-        const TFixFigures& f = quality->Figures();
+    const auto m = static_cast<std::size_t>(FShown - 1);
+    const TMapQuality* done = FShown == 0 || !HasIndex(m) ? nullptr : FWork->Done(m);
+    if (FShown != 0 && HasIndex(m) && done == nullptr) {
+        lines << QStringLiteral("Whole map: …");
+    } else if (done != nullptr && done->Quality != nullptr) {
+        const TFixFigures& f = done->Quality->Figures();
         lines << QStringLiteral("Whole map: %1 of %2 exact (%3)")
                      .arg(f.Exact)
                      .arg(f.Probes)
@@ -182,7 +220,8 @@ void TFixQualityWindow::paintEvent(QPaintEvent*) {
     y += line + Gap;
 
     const QPoint origin(Margin, y);
-    const QImage picture = MapPicture();
+    const QImage picture =
+        FShown == 0 ? QImage() : ReadyPicture(static_cast<std::size_t>(FShown - 1));
     const int side = MapPixels * FScale;
     if (!picture.isNull()) {
         painter.drawImage(origin, picture);
@@ -207,15 +246,18 @@ void TFixQualityWindow::paintEvent(QPaintEvent*) {
     }
     y += side + Gap;
 
-    // Legend: the four classes in two columns, then the marks and the outlines.
+    // Legend: the four classes in two columns, then the marks and the terrain.
     const int column = (width() - 2 * Margin) / 2;
+    const auto swatch = [&](int x, int top, const QColor& colour) {
+        const QRect box(x, top + (line - Swatch) / 2, Swatch, Swatch);
+        painter.fillRect(box, colour);
+        painter.setPen(Ink);
+        painter.drawRect(box.adjusted(0, 0, -1, -1));
+    };
     for (std::size_t i = 0; i < FixClasses.size(); ++i) {
         const int x = Margin + static_cast<int>(i % 2) * column;
         const int top = y + static_cast<int>(i / 2) * line;
-        const QRect swatch(x, top + (line - Swatch) / 2, Swatch, Swatch);
-        painter.fillRect(swatch, FixClassColour(FixClasses[i]));
-        painter.setPen(OutlineColour());
-        painter.drawRect(swatch.adjusted(0, 0, -1, -1));
+        swatch(x, top, FixClassColour(FixClasses[i]));
         painter.drawText(x + Swatch + 4, top + ascent,
                          QString::fromUtf8(FixClassName(FixClasses[i])));
     }
@@ -225,10 +267,10 @@ void TFixQualityWindow::paintEvent(QPaintEvent*) {
     DrawProbeMark(painter, QPoint(Margin + Swatch / 2, mid), Swatch / 2);
     DrawReferencedMark(painter, QPoint(Margin + column / 2 + Swatch / 2, mid), Swatch / 2 - 1);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(OutlineColour());
+    painter.setPen(Ink);
     painter.drawText(Margin + Swatch + 4, marks + ascent, QStringLiteral("probe"));
     painter.drawText(Margin + column / 2 + Swatch + 4, marks + ascent, QStringLiteral("fix"));
-    painter.drawLine(Margin + column, mid, Margin + column + Swatch, mid);
+    swatch(Margin + column, marks, OutlineColour());
     painter.drawText(Margin + column + Swatch + 4, marks + ascent, QStringLiteral("terrain"));
     y += LegendRows * line + Gap;
 

@@ -1,6 +1,8 @@
 // The fix-quality window: the map under the craft coloured by how the fix of each probe position
 // turns out, the probe and the referenced position marked, and the fixes of this run counted.
-// It never takes the keyboard focus; the main window opens and closes it.
+// It never takes the keyboard focus; the main window opens and closes it. A map's figures are
+// worked out off the window's thread (FixQualityWork.h): until they are ready the window shows
+// the map without them, and no tick waits.
 #pragma once
 
 #include "terrain/ArrayTypes.h"
@@ -14,6 +16,8 @@
 
 #include <memory>
 #include <vector>
+
+class TFixQualityWork;
 
 class TFixQualityWindow : public QWidget {
   public:
@@ -33,9 +37,11 @@ class TFixQualityWindow : public QWidget {
     int Scale() const { return FScale; }
     // Ordinal of the map shown; 0 before the window was first opened.
     int ShownMap() const { return FShown; }
-    // The fix-quality picture of the map shown; null when that map has no index.
+    // The fix-quality picture of the map shown; null when that map has no index. It waits for
+    // the map's figures when they are not ready yet (the window's own painting never does).
     QImage MapPicture() const;
-    // The figures under the picture, as shown.
+    // The figures under the picture, as shown: the map's own line reads "Whole map: …" until its
+    // figures are ready.
     QStringList FigureLines() const;
 
   protected:
@@ -44,18 +50,21 @@ class TFixQualityWindow : public QWidget {
   private:
     int MapUnder(TPoint p) const;
     void ShowMapOf(TPoint probe);
+    bool HasIndex(std::size_t m) const;
+    // The picture of map index m at the window's scale once its figures are ready; null before.
+    QImage ReadyPicture(std::size_t m);
     QString Heading() const;
     void Relayout();
 
     std::vector<TMapSite> FMaps;
     const TPointList& FSpiral;
     const TFixTally& FTally;
-    // Worked out for a map the first time it is shown.
-    std::vector<std::unique_ptr<TMapFixQuality>> FQuality;
-    std::vector<QImage> FPictures;
+    std::vector<QImage> FPictures; // at the window's scale, once ready
     int FScale = 3;
     int FShown = 0;
     bool FOverMap = false;
     bool FWasOver = false; // the probe has been over a map while the window was shown
     TPoint FProbe;
+    // Works out the maps' figures; it reads the maps and the spiral, and goes first.
+    std::unique_ptr<TFixQualityWork> FWork;
 };

@@ -21,7 +21,7 @@ TEnvironment::TEnvironment()
       Label2(FindComponent<TLabel>("Label2")), WindChk(FindComponent<TCheckBox>("WindChk")),
       Label3(FindComponent<TLabel>("Label3")), Label4(FindComponent<TLabel>("Label4")),
       Label5(FindComponent<TLabel>("Label5")), Label6(FindComponent<TLabel>("Label6")),
-      TraceChk(FindComponent<TCheckBox>("TraceChk")), FSpiral(MakeSpiral(100)) {
+      TraceChk(FindComponent<TCheckBox>("TraceChk")), FSpiral(MakeSampleSpiral()) {
     SetMainForm(true);
     MainTimer->OnTimer = [this] { MainTimerTimer(); };
     AngleGraphTimer->OnTimer = [this] { AngleGraphTimerTimer(); };

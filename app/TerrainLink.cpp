@@ -1,6 +1,7 @@
 // The map pictures become rasters and tries at start-up; in terrain-referencing mode the
 // craft's position is fixed from the terrain under its probe point.
 #include "app/Main.h"
+#include "app/PointText.h"
 #include "platform/core/ErrorReport.h"
 #include "platform/core/TextFile.h"
 #include "search/B_DerVectA.h"
@@ -81,7 +82,7 @@ void TEnvironment::LocatePosition(TPoint P, int32_t& Found, TPoint& Located) {
     }
     if (fix.Referenced) {
         const TPoint r = *fix.Referenced;
-        Label1->SetCaption(std::to_string(r.X) + ";" + std::to_string(r.Y));
+        Label1->SetCaption(PointText(r));
         file.Write(int64_t{P.Y});
         file.Write(';');
         file.Write(int64_t{r.Y});

@@ -1,15 +1,12 @@
 // The simulation tick, the trace and placing the craft with the mouse.
 #include "app/FixQualityWindow.h"
 #include "app/Main.h"
+#include "app/PointText.h"
 #include "platform/Application.h"
 
 #include <string>
 
 namespace {
-std::string PointText(TPoint p) {
-    return std::to_string(p.X) + ";" + std::to_string(p.Y);
-}
-
 // What a tick shows of itself on the window.
 class TWindowSide final : public TTickSide {
   public:
@@ -64,7 +61,9 @@ void TEnvironment::MainTimerTimer() {
     }
     TWindowSide side(*this);
     try {
-        FFlight.Tick(TTickControls{TraceChk->Checked(), WindChk->Checked(), Mode()}, side);
+        FFlight.Tick(
+            TTickControls{.Trace = TraceChk->Checked(), .Wind = WindChk->Checked(), .Mode = Mode()},
+            side);
     } catch (...) {
         side.Interrupted();
         throw;

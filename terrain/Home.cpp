@@ -32,3 +32,7 @@ std::unique_ptr<TPointList> MakeSpiral(int count) {
     }
     return list;
 }
+
+std::unique_ptr<TPointList> MakeSampleSpiral() {
+    return MakeSpiral(SampleLength);
+}

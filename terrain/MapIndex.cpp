@@ -12,16 +12,23 @@ TPoint DecodePosition(int32_t code) {
 }
 
 void BuildMapIndex(TDerevo& trie, const TRaster& raster, const TPointList& pattern) {
+    FillMapIndex(trie, raster, pattern, 0);
+}
+
+int32_t FillMapIndex(TDerevo& trie, const TRaster& raster, const TPointList& pattern, int32_t from,
+                     const std::atomic<bool>* stop) {
     const TSampler sampler(pattern);
     TArrayBOL sample(static_cast<std::size_t>(sampler.Length()));
-    int32_t code = 0;
-    for (int k = 0; k < MapPositions; ++k) {
-        for (int l = 0; l < MapPositions; ++l) {
-            sampler.Fill(raster, k, l, sample);
-            trie.AddVector(sample, code); // a sample stored already keeps its first code
-            ++code;
+    int32_t code = from;
+    for (; code < MapPositionCount; ++code) {
+        if (stop != nullptr && stop->load(std::memory_order_relaxed)) {
+            break;
         }
+        const TPoint position = DecodePosition(code);
+        sampler.Fill(raster, position.X, position.Y, sample);
+        trie.AddVector(sample, code); // a sample stored already keeps its first code
     }
+    return code;
 }
 
 std::optional<int32_t> FixCode(TDerevo& trie, const TRaster& raster, const TPointList& pattern,

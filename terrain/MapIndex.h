@@ -6,6 +6,7 @@
 #include "terrain/ArrayTypes.h"
 #include "terrain/Raster.h"
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 
@@ -28,6 +29,16 @@ TPoint DecodePosition(int32_t code);
 // 100, with the position's code. A sample stored already is refused by the trie, so equal
 // samples resolve to the lowest code. The pattern must keep every read inside the raster.
 void BuildMapIndex(TDerevo& trie, const TRaster& raster, const TPointList& pattern);
+
+// The number of positions, and so of samples BuildMapIndex offers.
+constexpr int32_t MapPositionCount = MapPositions * MapPositions;
+
+// BuildMapIndex in parts: offers the samples of the positions from code `from` on, in build
+// order, until all are offered or `stop` reads true (read before each sample), and returns the
+// code of the first position not offered (MapPositionCount when all are). Parts that follow one
+// another, from the code each returned, give the trie BuildMapIndex gives.
+int32_t FillMapIndex(TDerevo& trie, const TRaster& raster, const TPointList& pattern, int32_t from,
+                     const std::atomic<bool>* stop = nullptr);
 
 // Searches the trie with the sample of position (local.X, local.Y) and returns the code of
 // the leaf it reaches; std::nullopt when the point is no map position (outside 0 .. 100) or

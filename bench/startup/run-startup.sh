@@ -12,6 +12,8 @@
 # figure and the load.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+# shellcheck source=../summary.sh
+. "$root/bench/summary.sh"
 build=$(cd "${1:-$root/build}" && pwd)
 runs=${2:-15}
 cpu_runs=${3:-5}
@@ -41,18 +43,6 @@ sample() {
     "$probe" "$@" 2>/dev/null | sed "s/^/$label /" >>"$work/figures"
 }
 
-# min/median/max of the figure `name` of `label`.
-summary() {
-    local label=$1 name=$2
-    grep "^$label $name=" "$work/figures" | sed 's/.*=//' | sort -g | awk -v l="$label" -v n="$name" '
-        { v[NR] = $1 }
-        END {
-            if (NR == 0) { printf "%-14s %-12s no samples\n", l, n; exit }
-            m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-            printf "%-14s %-12s min %8.2f  median %8.2f  max %8.2f  (%d runs)\n", l, n, v[1], m, v[NR], NR
-        }'
-}
-
 echo "load before: $(uptime)"
 : >"$work/figures"
 for _ in $(seq "$runs"); do
@@ -61,10 +51,10 @@ for _ in $(seq "$runs"); do
 done
 echo "load after:  $(uptime)"
 echo "start-up, exec to window mapped (ms), and peak resident memory 0.5 s later (kB):"
-summary demo mapped_ms
-summary floor mapped_ms
-summary demo vm_hwm_kb
-summary floor vm_hwm_kb
+summary "$work/figures" demo mapped_ms
+summary "$work/figures" floor mapped_ms
+summary "$work/figures" demo vm_hwm_kb
+summary "$work/figures" floor vm_hwm_kb
 [ "$cpu_runs" -gt 0 ] || exit 0
 echo "processor use while running:"
 "$root/scripts/measure_cpu" -n "$cpu_runs" -w 1 -s "$cpu_seconds" \

@@ -9,6 +9,7 @@
 #include "search/B_DerVectA.h"
 #include "terrain/Home.h"
 #include "terrain/MapIndex.h"
+#include "tools/eval/Pictures.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -270,4 +271,76 @@ TEST_F(AppTest, TheFixQualityWindowGoesBeforeWhatItShows) {
     Env.reset();
     EXPECT_FALSE(outlived);
     EXPECT_EQ(nodesAtTheWindowsEnd, nodes);
+}
+
+// A map's figures are worked out off the window's thread: the window shows the map's line as
+// "Whole map: …" until they are ready, then the figures of the map's own trie, and paints the
+// picture that MapPicture gives.
+TEST_F(AppTest, FixQualityWindowShowsTheMapsFiguresOnceTheyAreReady) {
+    TEnvironment& env = MakeWindow();
+    env.show();
+    env.TreeControlBut->SetDown(true);
+    Tick(); // over Image1
+    QTest::keyClick(&env, Qt::Key_F2);
+    TFixQualityWindow& window = *env.FixQualityWindow();
+    ASSERT_EQ(window.ShownMap(), 1);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window.FigureLines().front() != "Whole map: …"; }, 60000));
+
+    const auto spiral = MakeSpiral(100);
+    const TMapFixQuality own(*TEnvironmentTestAccess::MapIndex(env, 0),
+                             TEnvironmentTestAccess::Matrix(env, 0), *spiral);
+    const TFixFigures& f = own.Figures();
+    EXPECT_EQ(window.FigureLines().front(),
+              QStringLiteral("Whole map: %1 of 9801 exact (%2 %)")
+                  .arg(f.Exact)
+                  .arg(100.0 * static_cast<double>(f.Exact) / 9801, 0, 'f', 1));
+
+    // The picture lies under the heading; the probe's marks cover a few of its pixels.
+    const QImage picture = window.MapPicture();
+    ASSERT_FALSE(picture.isNull());
+    const QImage shot = window.grab().toImage().convertToFormat(picture.format());
+    const QPoint origin(8, 8 + window.fontMetrics().height() + 6);
+    int same = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            same += shot.pixel(origin + QPoint(x, y)) == picture.pixel(x, y);
+        }
+    }
+    EXPECT_GT(same, picture.width() * picture.height() * 95 / 100);
+}
+
+// The window, or the main window with it, may go while a map's figures are still being worked
+// out: the work stops, or ends, before the maps go, and a result announced late reaches no
+// window (the sanitizer builds check both).
+TEST_F(AppTest, TheFixQualityWindowCanGoWhileItsFiguresAreWorkedOut) {
+    for (const bool hiddenFirst : {false, true}) {
+        TEnvironment& env = MakeWindow();
+        env.ToggleFixQuality();
+        ASSERT_NE(env.FixQualityWindow(), nullptr);
+        if (hiddenFirst) {
+            env.ToggleFixQuality();
+            ASSERT_FALSE(env.FixQualityWindow()->isVisible());
+        }
+        Env.reset();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(Messages.empty()) << Messages.front();
+    }
+}
+
+// The window's picture of a map is terrain-eval's picture of it, less the column and row past
+// the map picture that terrain-eval's pictures add.
+TEST_F(AppTest, FixQualityWindowColoursTheMapAsTerrainEvalsPicturesDo) {
+    TEnvironment& env = MakeWindow();
+    TEvalMap map;
+    map.Raster = TEnvironmentTestAccess::Matrix(env, 0);
+    map.Index = TEnvironmentTestAccess::MapIndex(env, 0);
+    const auto spiral = MakeSpiral(100);
+    const TMapFixQuality quality(*map.Index, map.Raster, *spiral);
+    for (const int scale : {2, 3}) {
+        const QImage window = FixQualityPicture(quality, map.Raster, scale);
+        const QImage eval = FixQualityPicture(map, quality, scale);
+        ASSERT_EQ(eval.size(), QSize(101 * scale, 101 * scale));
+        EXPECT_EQ(window, eval.copy(0, 0, 100 * scale, 100 * scale)) << scale;
+    }
 }

@@ -40,7 +40,7 @@ TEST_F(AppTest, WindowAndCoreFlyTheSameFlightInBothModes) {
             SCOPED_TRACE(testing::Message()
                          << "mode " << static_cast<int>(mode) << ", tick " << tick);
             env.MainTimerTimer();
-            core.Tick(TTickControls{true, true, mode}, side);
+            core.Tick(TTickControls{.Trace = true, .Wind = true, .Mode = mode}, side);
             const TSimulation& window = env.Flight();
             ASSERT_EQ(env.Craft->Left(), craft.Left());
             ASSERT_EQ(env.Craft->Top(), craft.Top());

@@ -3,10 +3,12 @@
 
 #include "platform/core/ErrorReport.h"
 #include "terrain/Home.h"
+#include "terrain/MapIndexBuild.h"
 #include "terrain/Sample.h"
 
 #include <filesystem>
 #include <map>
+#include <system_error>
 
 namespace {
 // Every map position's sample, computed here from the raster, independently of the trie.
@@ -153,4 +155,29 @@ TEST_F(AppTest, UnwritableFixLogStopsTheCraftAndFixesResumeOnceItCanBeWritten) {
     EXPECT_EQ(env.Craft->Left(), 51);
     EXPECT_EQ(env.Label3->Caption(), "Производится привязка");
     EXPECT_FALSE(Dir->Read("3.txt").empty());
+}
+
+// The map tries fill on a thread of their own. When that thread cannot start, start-up ends as
+// usual, the failure is reported once, at the first terrain step over a map, and the maps have
+// no tries: the craft crosses them unfixed, and no search of an empty trie is reported.
+TEST_F(AppTest, AnIndexBuildWhoseThreadCannotStartIsReportedOnceAndLeavesTheMapsWithoutTries) {
+    const TScopedThreadStart noThreads([](const std::function<void()>&) -> std::thread {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again),
+                                "no thread");
+    });
+    TEnvironment& env = MakeWindow();
+    EXPECT_TRUE(env.SimpleControlBut->Down()); // start-up went to its end
+    EXPECT_TRUE(Messages.empty());
+    env.TreeControlBut->SetDown(true);
+    while (env.Craft->Left() < 260) { // over Image1, between the maps, over Image4
+        Tick();
+    }
+    EXPECT_EQ(Messages,
+              std::vector<std::string>{
+                  "no thread: " +
+                  std::make_error_code(std::errc::resource_unavailable_try_again).message()});
+    EXPECT_EQ(env.Label1->Caption(), "*");
+    for (std::size_t m = 0; m < 4; ++m) {
+        EXPECT_EQ(TEnvironmentTestAccess::MapIndex(env, m), nullptr) << m;
+    }
 }

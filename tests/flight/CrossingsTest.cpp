@@ -74,7 +74,7 @@ TEST_F(Crossings, TerrainModeBringsTheProbeBackOnTheRouteAfterEveryTickOverAMap)
     for (int crossing = 0; crossing < CrossingCount; ++crossing) {
         int overMaps = 0;
         do {
-            sim.Tick(TTickControls{false, true, TMode::Terrain}, side);
+            sim.Tick(TTickControls{.Trace = false, .Wind = true, .Mode = TMode::Terrain}, side);
             const TPoint probe = sim.CurPos();
             if (side.LastFix.Found != 0) {
                 ++overMaps;
@@ -98,14 +98,16 @@ TEST_F(Crossings, InertialModeOffsetOnlyGrowsWhileGustsBlow) {
     for (int crossing = 0; crossing < CrossingCount; ++crossing) {
         int offset = 0; // below the route, in pixels
         for (int column = 1; column < Width; ++column) {
-            sim.Tick(TTickControls{false, true, TMode::Inertial}, side);
+            sim.Tick(TTickControls{.Trace = false, .Wind = true, .Mode = TMode::Inertial}, side);
             const int now = craft.Top() + 25 - RouteAt(sim, column);
             ASSERT_EQ(now, offset + sim.Wind()->FForce) << "crossing " << crossing;
             offset = now;
         }
         ASSERT_GE(offset, (Width - 1) / 5) << "crossing " << crossing;
-        sim.Tick(TTickControls{false, true, TMode::Inertial}, side); // column W - 1 to W
-        sim.Tick(TTickControls{false, true, TMode::Inertial}, side); // wraps
+        sim.Tick(TTickControls{.Trace = false, .Wind = true, .Mode = TMode::Inertial},
+                 side); // column W - 1 to W
+        sim.Tick(TTickControls{.Trace = false, .Wind = true, .Mode = TMode::Inertial},
+                 side); // wraps
         ASSERT_EQ(craft.Left(), 0);
     }
 }

@@ -11,8 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <stdexcept>
 #include <string>
+#include <system_error>
+#include <thread>
 
 namespace {
 // Four tries for the map indexes; the one numbered `failing`, if any, fails at its first node.
@@ -27,6 +30,20 @@ std::array<TDerevo*, 4> NewTries(TComponent& owner, int failing = -1) {
         tries[static_cast<std::size_t>(m)] = trie;
     }
     return tries;
+}
+
+// The rasters of the program's four maps, their random borders from the given seed.
+std::array<TRaster, 4> MapRasters(uint32_t seed) {
+    const std::vector<TBmpPicture> pictures = LoadMapPictures(TERRAIN_MAPS_DIR);
+    if (pictures.size() != 4) {
+        throw std::runtime_error("The program has four maps");
+    }
+    std::array<TRaster, 4> rasters{};
+    TFixedSeed fixed(seed);
+    for (std::size_t m = 0; m < 4; ++m) {
+        FillRaster(rasters[m], pictures[m].Reader());
+    }
+    return rasters;
 }
 
 // The build on trial: in the calling thread, or in the background and waited for.
@@ -49,15 +66,7 @@ class TMapIndexBuildWay : public ::testing::TestWithParam<TBuildWay> {
 } // namespace
 
 TEST_P(TMapIndexBuildWay, FourTriesAtOnceMatchTheTriesBuiltOneByOne) {
-    const std::vector<TBmpPicture> pictures = LoadMapPictures(TERRAIN_MAPS_DIR);
-    ASSERT_EQ(pictures.size(), 4U);
-    std::array<TRaster, 4> rasters{};
-    {
-        TFixedSeed fixed(7);
-        for (std::size_t m = 0; m < 4; ++m) {
-            FillRaster(rasters[m], pictures[m].Reader());
-        }
-    }
+    const std::array<TRaster, 4> rasters = MapRasters(7);
     const auto pattern = MakeSpiral(100);
     TComponent owner(nullptr);
     const std::array<TDerevo*, 4> together = NewTries(owner);
@@ -118,5 +127,99 @@ TEST(MapIndexBuild, ABackgroundBuildReportsItsFailureOnceAndEndsBeforeItIsDestro
     { TBackgroundMapIndexBuild unwaited(more.data(), rasters.data(), 4, *pattern); }
     for (const TDerevo* trie : more) {
         EXPECT_EQ(trie->VectorCount(), 1);
+    }
+}
+
+// Set on the thread that a test holds (a thread's id may come again on a later thread).
+thread_local bool HeldThread = false;
+
+// Whoever waits takes over: the build's own threads, of lower priority, stop at their next
+// sample, and the waiting thread goes on from there (with helpers it starts). Here the first
+// trie's build holds its thread until the wait has begun, so the rest of that trie is added by
+// other threads.
+TEST(MapIndexBuild, AWaitTakesTheBuildOverFromItsThreadsWithTheSameTries) {
+    const std::array<TRaster, 4> rasters = MapRasters(11);
+    const auto pattern = MakeSpiral(100);
+    TComponent owner(nullptr);
+    const std::array<TDerevo*, 4> tries = NewTries(owner);
+    std::atomic<TBackgroundMapIndexBuild*> build{nullptr};
+    std::atomic<bool> holding{false};
+    int nodes = 0; // the nodes are added by one thread at a time
+    int elsewhere = 0;
+    tries[0]->OnNewNode = [&](TNode&) {
+        if (nodes++ == 0) { // hold on until the wait has begun
+            HeldThread = true;
+            holding = true;
+            while (build.load() == nullptr || !build.load()->Hurried()) {
+                std::this_thread::yield();
+            }
+        } else if (!HeldThread) {
+            ++elsewhere;
+        }
+    };
+    {
+        TBackgroundMapIndexBuild background(tries.data(), rasters.data(), 4, *pattern);
+        build = &background;
+        while (!holding.load()) {
+            std::this_thread::yield();
+        }
+        background.Wait();
+    }
+    EXPECT_GT(elsewhere, 0);
+
+    const std::array<TDerevo*, 4> alone = NewTries(owner);
+    for (std::size_t m = 0; m < 4; ++m) {
+        BuildMapIndex(*alone[m], rasters[m], *pattern);
+        ASSERT_EQ(tries[m]->NodeCount(), alone[m]->NodeCount()) << m;
+        for (TNodeId id = 0; id < alone[m]->NodeCount(); ++id) {
+            ASSERT_EQ(tries[m]->Record(id).State, alone[m]->Record(id).State) << m << " " << id;
+            ASSERT_EQ(tries[m]->Record(id).Value, alone[m]->Record(id).Value) << m << " " << id;
+        }
+    }
+}
+
+// Threads that cannot start: without the build's own thread the build fails as a failing trie
+// does, reported once and with no trie touched; without a helper, the threads that run take
+// its share.
+TEST(MapIndexBuild, AThreadThatCannotStartFailsTheBuildOrLeavesItsShareToTheOthers) {
+    std::array<TRaster, 4> rasters{};
+    const auto pattern = MakeSpiral(100);
+    TComponent owner(nullptr);
+    int starts = 0;
+    int failAt = 0;
+    const TScopedThreadStart start([&](std::function<void()> work) {
+        if (starts++ == failAt) {
+            throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again),
+                                    "no thread");
+        }
+        return std::thread(std::move(work));
+    });
+    {
+        const std::array<TDerevo*, 4> tries = NewTries(owner);
+        TBackgroundMapIndexBuild build(tries.data(), rasters.data(), 4, *pattern);
+        EXPECT_THROW(build.Wait(), std::system_error);
+        EXPECT_NO_THROW(build.Wait());
+        for (const TDerevo* trie : tries) {
+            EXPECT_EQ(trie->VectorCount(), 0);
+        }
+    }
+    starts = 0;
+    failAt = 1; // the first helper
+    {
+        const std::array<TDerevo*, 4> tries = NewTries(owner);
+        TBackgroundMapIndexBuild build(tries.data(), rasters.data(), 4, *pattern);
+        EXPECT_NO_THROW(build.Wait());
+        for (const TDerevo* trie : tries) {
+            EXPECT_EQ(trie->VectorCount(), 1); // a uniform raster: one sample
+        }
+    }
+    starts = 0;
+    failAt = 0; // the helper of a build in the calling thread
+    {
+        const std::array<TDerevo*, 4> tries = NewTries(owner);
+        EXPECT_NO_THROW(BuildMapIndexes(tries.data(), rasters.data(), 4, *pattern));
+        for (const TDerevo* trie : tries) {
+            EXPECT_EQ(trie->VectorCount(), 1);
+        }
     }
 }

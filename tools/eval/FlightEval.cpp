@@ -20,7 +20,7 @@ TFlightFigures FlyCrossings(TMode mode, int crossings, const std::vector<TMapSit
     TCraftPosition craft(0, route[0].Y - TSimulation::StartAboveRoute, 50);
     sim.Launch(craft);
     TMapSide side(maps);
-    const TTickControls controls{false, true, mode};
+    const TTickControls controls{.Trace = false, .Wind = true, .Mode = mode};
 
     TFlightFigures figures;
     figures.Mode = mode;

@@ -7,7 +7,7 @@
 
 #include <stdexcept>
 
-TMapSet::TMapSet() : FSpiral(MakeSpiral(100)) {
+TMapSet::TMapSet() : FSpiral(MakeSampleSpiral()) {
     FMaps.reserve(DemoMaps.size());
 }
 

@@ -24,5 +24,5 @@ class TMapSide final : public TTickSide {
 
   private:
     std::vector<TMapSite> FMaps;
-    std::unique_ptr<TPointList> FSpiral = MakeSpiral(100);
+    std::unique_ptr<TPointList> FSpiral = MakeSampleSpiral();
 };

@@ -1,5 +1,6 @@
 #include "tools/eval/Pictures.h"
 
+#include "terrain/FixQualityColours.h"
 #include "terrain/Raster.h"
 
 #include <QPainter>
@@ -9,8 +10,6 @@
 
 namespace {
 
-constexpr QRgb Terrain = 0xFFFFFF;
-constexpr QRgb OffProbe = 0x202020; // the first and last pixel row and column: no probe there
 constexpr QRgb Ink = 0x000000;
 constexpr QRgb Paper = 0xFFFFFF;
 
@@ -24,7 +23,7 @@ void DrawLegend(QPainter& p, int left, int top) {
         p.drawText(x + 17, top + 13, QString::fromUtf8(text));
         x += 17 + p.fontMetrics().horizontalAdvance(QString::fromUtf8(text)) + 16;
     }
-    p.fillRect(x, top + 2, 12, 12, QColor(Terrain));
+    p.fillRect(x, top + 2, 12, 12, QColor(QRgb(TerrainRgb)));
     p.drawRect(x, top + 2, 12, 12);
     p.drawText(x + 17, top + 13, QStringLiteral("terrain"));
 }
@@ -38,24 +37,10 @@ QImage Canvas(int width, int height) {
 } // namespace
 
 QImage FixQualityPicture(const TEvalMap& map, const TMapFixQuality& quality, int scale) {
-    QImage image(PictureSpan * scale, PictureSpan * scale, QImage::Format_RGB32);
-    for (int y = 0; y < PictureSpan; ++y) {
-        for (int x = 0; x < PictureSpan; ++x) {
-            QRgb colour = OffProbe;
-            if (x >= FirstProbe && x <= LastProbe && y >= FirstProbe && y <= LastProbe) {
-                colour = FixClassRgb(quality.At(x, y).Class);
-            }
-            // Picture pixel (x, y) is raster cell (y + 10, x + 10).
-            if ((map.Raster.At(y + RasterMargin, x + RasterMargin) & 0xFF) != 0) {
-                colour = Terrain;
-            }
-            for (int dy = 0; dy < scale; ++dy) {
-                auto* line = reinterpret_cast<QRgb*>(image.scanLine(y * scale + dy));
-                std::fill(line + x * scale, line + (x + 1) * scale, 0xFF000000 | colour);
-            }
-        }
-    }
-    return image;
+    const TRgbPicture rgb = FixQualityPixels(quality, map.Raster, PictureSpan, scale);
+    return QImage(reinterpret_cast<const uchar*>(rgb.Pixels.data()), rgb.Side, rgb.Side,
+                  rgb.Side * 4, QImage::Format_RGB32)
+        .copy();
 }
 
 QImage AllMapsPicture(const TMapSet& maps, const TEvaluation& e, int scale) {

@@ -1,6 +1,7 @@
 // terrain-eval: how good is the terrain fix? Tables on standard output, pictures in a folder.
 #include "platform/core/Random.h"
 #include "terrain/BmpPicture.h"
+#include "terrain/MapOrder.h"
 #include "tools/eval/EvalOptions.h"
 #include "tools/eval/Evaluation.h"
 #include "tools/eval/NavigationReport.h"
@@ -29,7 +30,7 @@ constexpr int Scale = 4;
 
 // The demo's four maps in the order the window walks them.
 void AddBuiltInMaps(TMapSet& maps) {
-    for (int image : {1, 4, 2, 3}) {
+    for (int image : MapWalkOrder) {
         const QString resource = QStringLiteral(":/maps/map%1.bmp").arg(image);
         const QImage picture(resource, "BMP");
         if (picture.isNull()) {
