@@ -11,13 +11,24 @@
 
 class TMapAtlas {
   public:
-    // Samples every position (k, l), 0 .. 100 each, of every map that has a raster.
+    // Samples every position (k, l), 0 .. 100 each, of every map that has a raster. The probe
+    // at window point p reads position (p.X - Left, p.Y - Top) of the map, as the position fix.
     TMapAtlas(std::span<const TMapSite> maps, const TPointList& spiral);
 
-    int32_t MapCount() const;
-    const TMapRect& Rect(int32_t map) const;
+    int32_t MapCount() const { return static_cast<int32_t>(FMaps.size()); }
+    const TMapRect& Rect(int32_t map) const { return FMaps.at(static_cast<std::size_t>(map)).Rect; }
+    // Cells in a sample: the spiral's length.
+    int SampleLength() const { return FSampleLength; }
     // The index (0 ..) of the first map, in walk order, whose rectangle strictly contains p.
     std::optional<int32_t> MapAt(TPoint p) const;
-    // The sample that a probe at window point p reads, when p lies over a map.
+    // The sample that a probe at window point p reads, when p lies over a map with a raster.
     std::optional<TSampleBits> SampleAt(TPoint p) const;
+
+  private:
+    struct TAtlasMap {
+        TMapRect Rect;
+        std::vector<TSampleBits> Samples; // position (k, l) at k * 101 + l; empty: no raster
+    };
+    std::vector<TAtlasMap> FMaps;
+    int FSampleLength = 0;
 };

@@ -39,23 +39,27 @@ std::string_view NavStateName(TNavState s);
 std::string_view RefusalName(TRefusal r);
 
 struct THypothesis {
-    TPoint Probe;       // window client coordinates
-    double Weight = 0;  // normalised over the belief
+    TPoint Probe;      // window client coordinates
+    double Weight = 0; // normalised over the belief
 };
 
 struct TNavEstimate {
-    TPoint Probe;             // the most probable probe point (dead reckoned when lost)
+    TPoint Probe; // the most probable probe point (dead reckoned when lost)
     TNavState State = TNavState::Lost;
-    double Confidence = 0;    // the belief's probability within 2 px of Probe
+    double Confidence = 0; // the belief's probability within 2 px of Probe
     TRefusal Refusal = TRefusal::OffTheMaps;
-    int32_t Candidates = 0;   // hypotheses held
+    int32_t Candidates = 0; // hypotheses held
     bool Accepted() const { return State == TNavState::Localised; }
 };
 
 struct TNavParams {
-    double CellError = 0.03;     // assumed chance that one sampled cell reads wrong
-    double AcceptWithin2 = 0.99; // probability within 2 px needed to accept
+    double CellError = 0.03;           // assumed chance that one sampled cell reads wrong
+    double AcceptWithin2 = 0.99;       // probability within 2 px needed to accept
     int32_t MaxCandidateDistance = 12; // Hamming distance beyond which a place is not a candidate
+    double WindChance = 0.2;           // assumed chance that a step's wind adds one pixel down
+    int32_t ConfirmReadings = 3;   // readings of the ground after a global look-up before accepting
+    double Negligible = 1e-9;      // hypotheses lighter than this share of the heaviest are dropped
+    int32_t MaxHypotheses = 40000; // the lightest beyond this many are dropped
 };
 
 class TNavigator {
@@ -76,8 +80,23 @@ class TNavigator {
     std::span<const THypothesis> Belief() const { return FBelief; }
 
   private:
+    // Looks the sample up over every map; false when it is too plain to look up or nothing
+    // is near enough.
+    bool Relocate(TSampleBits sample);
+    // Weighs the belief by the reading; false when no hypothesis agrees with it.
+    bool Weigh(const std::optional<TSampleBits>& sample);
+    // Normalises, drops negligible hypotheses and keeps at most MaxHypotheses.
+    void Prune();
+    // The estimate from the belief; a refusal when it is not accepted.
+    void Summarise(TRefusal refusal);
+    // The weight a reading at Hamming distance d gives, relative to distance best.
+    double Likelihood(int d, int best) const;
+
     const TMapAtlas& FAtlas;
     TNavParams FParams;
-    std::vector<THypothesis> FBelief;
+    std::vector<THypothesis> FBelief; // ordered by X, then Y; no point twice
+    std::vector<THypothesis> FNext;   // scratch of Predict and Weigh
+    std::vector<int> FDistance;       // scratch of Weigh
     TNavEstimate FEstimate;
+    int32_t FPending = 0; // readings a global look-up still needs before it is accepted
 };

@@ -1,8 +1,8 @@
-// A 100-cell terrain sample packed into two words, for fast comparison by Hamming distance.
+// A terrain sample of up to 128 cells packed into two words, for fast comparison by Hamming
+// distance.
 #pragma once
 
 #include "terrain/ArrayTypes.h"
-#include "platform/core/Types.h"
 
 #include <bit>
 #include <cstdint>
@@ -10,13 +10,14 @@
 
 struct TSampleBits {
     uint64_t Lo = 0; // bits 0 .. 63
-    uint64_t Hi = 0; // bits 64 .. 99
+    uint64_t Hi = 0; // bits 64 .. 127
     friend bool operator==(const TSampleBits&, const TSampleBits&) = default;
 
     bool Empty() const { return Lo == 0 && Hi == 0; }
+    int Count() const { return std::popcount(Lo) + std::popcount(Hi); }
 };
 
-// Packs bit b of sample (b < 128) into bit b of the result.
+// Packs bit b of sample into bit b of the result; raises std::length_error for more than 128.
 TSampleBits PackSample(const TArrayBOL& sample);
 
 inline int HammingDistance(TSampleBits a, TSampleBits b) {
@@ -24,5 +25,5 @@ inline int HammingDistance(TSampleBits a, TSampleBits b) {
 }
 
 // The sample with `wrong` distinct bits of the first `length`, chosen at random, read the
-// other way.
+// other way. Raises std::invalid_argument unless 0 <= wrong <= length <= 128.
 TSampleBits WithWrongCells(TSampleBits sample, int wrong, int length, std::mt19937& random);

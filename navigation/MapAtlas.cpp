@@ -1,0 +1,48 @@
+#include "navigation/MapAtlas.h"
+
+#include "terrain/MapIndex.h"
+#include "terrain/Sample.h"
+
+TMapAtlas::TMapAtlas(std::span<const TMapSite> maps, const TPointList& spiral)
+    : FSampleLength(spiral.Count()) {
+    const TSampler sampler(spiral);
+    TArrayBOL sample;
+    FMaps.reserve(maps.size());
+    for (const TMapSite& site : maps) {
+        TAtlasMap& map = FMaps.emplace_back();
+        map.Rect = site.Rect;
+        if (site.Raster == nullptr) {
+            continue;
+        }
+        map.Samples.resize(static_cast<std::size_t>(MapPositions) * MapPositions);
+        for (int k = 0; k < MapPositions; ++k) {
+            for (int l = 0; l < MapPositions; ++l) {
+                sampler.Fill(*site.Raster, k, l, sample);
+                map.Samples[static_cast<std::size_t>(PositionCode(k, l))] = PackSample(sample);
+            }
+        }
+    }
+}
+
+std::optional<int32_t> TMapAtlas::MapAt(TPoint p) const {
+    for (std::size_t m = 0; m < FMaps.size(); ++m) {
+        if (FMaps[m].Rect.Contains(p)) {
+            return static_cast<int32_t>(m);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<TSampleBits> TMapAtlas::SampleAt(TPoint p) const {
+    const std::optional<int32_t> m = MapAt(p);
+    if (!m) {
+        return std::nullopt;
+    }
+    const TAtlasMap& map = FMaps[static_cast<std::size_t>(*m)];
+    const int k = p.X - map.Rect.Left;
+    const int l = p.Y - map.Rect.Top;
+    if (map.Samples.empty() || k < 0 || k >= MapPositions || l < 0 || l >= MapPositions) {
+        return std::nullopt;
+    }
+    return map.Samples[static_cast<std::size_t>(PositionCode(k, l))];
+}

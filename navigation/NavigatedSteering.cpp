@@ -1,0 +1,47 @@
+#include "navigation/NavigatedSteering.h"
+
+#include <cstdlib>
+
+TNavigatedSteering::TNavigatedSteering(const TMapAtlas& atlas, TNavParams params, int wrongCells,
+                                       uint32_t seed)
+    : FAtlas(atlas), FNavigator(atlas, params), FWrongCells(wrongCells), FRandom(seed) {}
+
+void TNavigatedSteering::Reset(TPoint probe) {
+    FNavigator.Reset(probe);
+}
+
+void TNavigatedSteering::Commanded(TPoint move) {
+    FNavigator.Predict(move);
+}
+
+const TNavEstimate& TNavigatedSteering::Observe(TPoint trueProbe) {
+    std::optional<TSampleBits> sample = FAtlas.SampleAt(trueProbe);
+    if (sample && FWrongCells > 0) {
+        sample = WithWrongCells(*sample, FWrongCells, FAtlas.SampleLength(), FRandom);
+    }
+    const TNavEstimate& estimate = FNavigator.Observe(sample);
+    ++FCounters.Steps;
+    if (sample) {
+        ++FCounters.StepsOverMap;
+    }
+    if (estimate.Accepted()) {
+        ++FCounters.Accepted;
+        if (sample) {
+            ++FCounters.StepsLocalised;
+        }
+        const int64_t dx = estimate.Probe.X - trueProbe.X;
+        const int64_t dy = estimate.Probe.Y - trueProbe.Y;
+        if (dx * dx + dy * dy > 4) {
+            ++FCounters.AcceptedWrong;
+        }
+    }
+    return estimate;
+}
+
+std::optional<TPoint> TNavigatedSteering::SteeringPoint() const {
+    const TNavEstimate& estimate = FNavigator.Estimate();
+    if (!estimate.Accepted()) {
+        return std::nullopt;
+    }
+    return estimate.Probe;
+}

@@ -1,0 +1,210 @@
+#include "navigation/Navigator.h"
+#include "NavFixtures.h"
+#include "navigation/NavigatedSteering.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+// One step of a flight: the truth and what the navigator made of it.
+struct TStep {
+    TPoint Truth;
+    TNavEstimate Estimate;
+    bool OverMap = false;
+};
+
+// Flies the probe from local point `from` one pixel right a step, `steps` times; `moveTruth`
+// may move the true probe behind the navigator's back before a reading.
+std::vector<TStep> Fly(TNavigatedSteering& steering, const TMapAtlas& atlas, TPoint from, int steps,
+                       const std::function<void(int step, TPoint& truth)>& moveTruth = {}) {
+    std::vector<TStep> flight;
+    TPoint truth = OnMap(from.X, from.Y);
+    for (int step = 0; step < steps; ++step) {
+        if (moveTruth) {
+            moveTruth(step, truth);
+        }
+        const TNavEstimate estimate = steering.Observe(truth);
+        flight.push_back({truth, estimate, atlas.SampleAt(truth).has_value()});
+        steering.Commanded(TPoint{1, 0});
+        truth.X += 1;
+    }
+    return flight;
+}
+
+// The first step with an accepted estimate; -1 when none is.
+int FirstAccepted(const std::vector<TStep>& flight) {
+    for (std::size_t i = 0; i < flight.size(); ++i) {
+        if (flight[i].Estimate.Accepted()) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+// Ground the navigator has never seen it on (it starts lost) and a flight straight across it,
+// left to right along local row l = 30, from k = -10 (off the map) to k = 110.
+struct TGroundCase {
+    std::string Name;
+    std::function<void(TGround&)> Draw;
+    int FirstAcceptedAtLeast; // the local k of the first accepted step; -1: never accepted
+    int FirstAcceptedAtMost;
+    TRefusal RefusalOnStar; // the refusal at k = 50, on the star (or where it would be)
+};
+
+class NavigatorOnGround : public testing::TestWithParam<TGroundCase> {};
+
+TEST_P(NavigatorOnGround, AcceptsOnlyWhatItCanTellApartAndThenExactly) {
+    const TGroundCase& c = GetParam();
+    TGround ground;
+    c.Draw(ground);
+    const auto spiral = MakeSpiral(100);
+    const TMapAtlas atlas(ground.Sites(), *spiral);
+    TNavigatedSteering steering(atlas);
+    steering.Navigator().Forget();
+
+    const std::vector<TStep> flight = Fly(steering, atlas, TPoint{-10, 30}, 121);
+    const int first = FirstAccepted(flight);
+    if (c.FirstAcceptedAtLeast < 0) {
+        EXPECT_EQ(first, -1);
+    } else {
+        ASSERT_NE(first, -1);
+        EXPECT_GE(first - 10, c.FirstAcceptedAtLeast);
+        EXPECT_LE(first - 10, c.FirstAcceptedAtMost);
+        // Where the terrain pins the probe, the estimate is the true probe.
+        EXPECT_EQ(flight[static_cast<std::size_t>(first)].Estimate.Probe,
+                  flight[static_cast<std::size_t>(first)].Truth);
+    }
+    EXPECT_EQ(steering.Counters().AcceptedWrong, 0);
+    const TNavEstimate& onStar = flight[60].Estimate;
+    EXPECT_EQ(onStar.Refusal, c.RefusalOnStar) << RefusalName(onStar.Refusal);
+    EXPECT_EQ(onStar.Accepted(), c.RefusalOnStar == TRefusal::None);
+    // Off the map, before it, the navigator knows it reads no map.
+    EXPECT_EQ(flight[0].Estimate.Refusal, TRefusal::OffTheMaps);
+    EXPECT_EQ(flight[0].Estimate.State, TNavState::Lost);
+    // Every step over the map counted; a fix is never accepted over an empty reading from lost.
+    EXPECT_EQ(steering.Counters().StepsOverMap, 99);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, NavigatorOnGround,
+    testing::Values(
+        // A single star: found by the global look-up, accepted after its confirming readings.
+        TGroundCase{"SingleStar", [](TGround& g) { g.Star(50, 30); }, 40, 52, TRefusal::None},
+        // The same star twice, 40 rows apart: both places read alike, so neither is accepted.
+        TGroundCase{"TwoIdenticalStars", [](TGround& g) { g.Star(50, 30).Star(50, 70); }, -1, -1,
+                    TRefusal::Ambiguous},
+        // ... until a mark beside only one of them decides, on the step it comes into view.
+        TGroundCase{"TwoStarsThenAMark",
+                    [](TGround& g) { g.Star(50, 30).Star(50, 70).Mark(80, 31); }, 75, 80,
+                    TRefusal::Ambiguous},
+        // Empty ground: every place reads alike.
+        TGroundCase{"EmptyGround", [](TGround&) {}, -1, -1, TRefusal::EmptySample}),
+    [](const testing::TestParamInfo<TGroundCase>& info) { return info.param.Name; });
+
+TEST(Navigator, FromAKnownStartOverEmptyGroundItStopsAcceptingAsTheWindMaySpreadIt) {
+    TGround ground;
+    const auto spiral = MakeSpiral(100);
+    const TMapAtlas atlas(ground.Sites(), *spiral);
+    TNavigatedSteering steering(atlas);
+    steering.Reset(OnMap(1, 50));
+    const std::vector<TStep> flight = Fly(steering, atlas, TPoint{1, 50}, 60);
+    EXPECT_TRUE(flight[0].Estimate.Accepted());
+    EXPECT_FALSE(flight.back().Estimate.Accepted());
+    EXPECT_EQ(flight.back().Estimate.Refusal, TRefusal::EmptySample);
+    EXPECT_EQ(steering.Counters().AcceptedWrong, 0);
+}
+
+// The craft is moved by a click, not told: from the first star's row onto the second star.
+TEST(Navigator, AfterAnUntoldJumpItFindsItselfAgainExactly) {
+    TGround ground;
+    ground.Star(30, 20).Star(70, 75).Mark(72, 70).Mark(60, 80);
+    const auto spiral = MakeSpiral(100);
+    const TMapAtlas atlas(ground.Sites(), *spiral);
+    TNavigatedSteering steering(atlas);
+    steering.Reset(OnMap(1, 20));
+
+    constexpr int jump = 40; // at local k = 41, onto the second star's row
+    const std::vector<TStep> flight =
+        Fly(steering, atlas, TPoint{1, 20}, 95, [](int step, TPoint& truth) {
+            if (step == jump) {
+                truth.X += 25;
+                truth.Y += 55;
+            }
+        });
+    EXPECT_TRUE(flight[30].Estimate.Accepted()) << "on the first star";
+    EXPECT_EQ(flight[30].Estimate.Probe, flight[30].Truth);
+    // The reading after the jump contradicts the motion.
+    int firstAgain = -1;
+    bool refused = false;
+    for (int i = jump; i < static_cast<int>(flight.size()); ++i) {
+        const TNavEstimate& e = flight[static_cast<std::size_t>(i)].Estimate;
+        if (i == jump) {
+            EXPECT_EQ(e.Refusal, TRefusal::Inconsistent);
+            EXPECT_NE(e.State, TNavState::Localised);
+        }
+        refused = refused || !e.Accepted();
+        if (refused && e.Accepted() && firstAgain < 0) {
+            firstAgain = i;
+        }
+    }
+    ASSERT_GT(firstAgain, jump);
+    EXPECT_LE(firstAgain, jump + 10);
+    EXPECT_EQ(flight[static_cast<std::size_t>(firstAgain)].Estimate.Probe,
+              flight[static_cast<std::size_t>(firstAgain)].Truth);
+    EXPECT_EQ(steering.Counters().AcceptedWrong, 0);
+}
+
+TEST(Navigator, AReadingOffTheMapsWhereOneWasExpectedLosesIt) {
+    TGround ground;
+    ground.Star(30, 20);
+    const auto spiral = MakeSpiral(100);
+    const TMapAtlas atlas(ground.Sites(), *spiral);
+    TNavigator navigator(atlas);
+    navigator.Reset(OnMap(30, 20));
+    const TNavEstimate& e = navigator.Observe(std::nullopt);
+    EXPECT_EQ(e.State, TNavState::Lost);
+    EXPECT_EQ(e.Refusal, TRefusal::OffTheMaps);
+    EXPECT_TRUE(navigator.Belief().empty());
+    // Lost, it dead-reckons its last estimate.
+    navigator.Predict(TPoint{1, -2});
+    EXPECT_EQ(navigator.Estimate().Probe, OnMap(31, 18));
+}
+
+TEST(Navigator, PredictionSplitsEachHypothesisByTheWindAndKeepsTheWeightWhole) {
+    TGround ground;
+    const auto spiral = MakeSpiral(100);
+    const TMapAtlas atlas(ground.Sites(), *spiral);
+    TNavParams params;
+    params.WindChance = 0.25;
+    TNavigator navigator(atlas, params);
+    navigator.Reset(TPoint{10, 10});
+    navigator.Predict(TPoint{1, -1});
+    navigator.Predict(TPoint{1, 0});
+    ASSERT_EQ(navigator.Belief().size(), 3u);
+    EXPECT_EQ(navigator.Belief()[0].Probe, (TPoint{12, 9}));
+    EXPECT_DOUBLE_EQ(navigator.Belief()[0].Weight, 0.75 * 0.75);
+    EXPECT_EQ(navigator.Belief()[1].Probe, (TPoint{12, 10}));
+    EXPECT_DOUBLE_EQ(navigator.Belief()[1].Weight, 2 * 0.75 * 0.25);
+    EXPECT_EQ(navigator.Belief()[2].Probe, (TPoint{12, 11}));
+    EXPECT_DOUBLE_EQ(navigator.Belief()[2].Weight, 0.25 * 0.25);
+}
+
+// Noise with a fixed seed: 5 of 100 cells read wrong at every step.
+TEST(Navigator, WithWrongCellsItStillAcceptsNoWrongFix) {
+    TGround ground;
+    ground.Star(30, 30).Star(60, 50).Star(85, 25);
+    const auto spiral = MakeSpiral(100);
+    const TMapAtlas atlas(ground.Sites(), *spiral);
+    for (uint32_t seed : {1u, 2u, 3u}) {
+        TNavigatedSteering steering(atlas, TNavParams{}, 5, seed);
+        steering.Navigator().Forget();
+        Fly(steering, atlas, TPoint{-5, 30}, 110);
+        EXPECT_GT(steering.Counters().StepsLocalised, 0) << seed;
+        EXPECT_EQ(steering.Counters().AcceptedWrong, 0) << seed;
+    }
+}
