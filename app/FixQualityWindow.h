@@ -28,6 +28,9 @@ class TFixQualityWindow : public QWidget {
     void Open(const QWidget& beside, TPoint probe);
     // Follows the probe after a tick while the window is shown.
     void Follow(TPoint probe);
+    // A part of the window's own below the figures, as wide as the map picture; the window
+    // sizes it to its width and makes room for its height.
+    void SetFooter(QWidget* footer);
 
     // Pixels per map pixel, chosen when the window opens from the room beside the main window.
     int Scale() const { return FScale; }
@@ -53,6 +56,7 @@ class TFixQualityWindow : public QWidget {
     // Worked out for a map the first time it is shown.
     std::vector<std::unique_ptr<TMapFixQuality>> FQuality;
     std::vector<QImage> FPictures;
+    QWidget* FFooter = nullptr; // a child of the window
     int FScale = 3;
     int FShown = 0;
     bool FOverMap = false;

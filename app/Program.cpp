@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
     TApplication application(argc, argv);
     auto environment = std::make_unique<TEnvironment>();
     environment->AngDev_Form = new TAngDev_Form(environment.get());
+    environment->SetSteerByNavigator(line.Options.SteerByNavigator);
     environment->show();
     return application.Run();
 }

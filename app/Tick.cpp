@@ -13,7 +13,8 @@ std::string PointText(TPoint p) {
 // What a tick shows of itself on the window.
 class TWindowSide final : public TTickSide {
   public:
-    explicit TWindowSide(TEnvironment& window) : FWindow(window) {}
+    TWindowSide(TEnvironment& window, TWindowNavigator& navigator)
+        : FWindow(window), FNavigator(navigator) {}
 
     void DrawTrace() override {
         FWindow.DrawTrace();
@@ -22,17 +23,41 @@ class TWindowSide final : public TTickSide {
     int32_t LocatePosition(TPoint probe, TPoint& located) override {
         int32_t found = 0;
         FWindow.LocatePosition(probe, found, located);
+        if (FNavigator.SteerBy() && FNavigator.Running()) {
+            // Steered by the navigator: by its estimate while it accepts one, otherwise as over
+            // no map. What the window shows and logs of the fix stays as it is.
+            FNavigator.Observe(probe);
+            if (const std::optional<TPoint> estimate = FNavigator.SteeringPoint()) {
+                located = *estimate;
+            } else if (found != 0) {
+                found = 0;
+                FOverMapUnsteered = true;
+            }
+        }
         return found;
     }
     void ShowStatus(std::string_view text) override {
-        FWindow.Label3->SetCaption(std::string(text));
+        // The status names what the probe is over: referencing goes on while the navigator
+        // refuses its fix.
+        FWindow.Label3->SetCaption(std::string(FOverMapUnsteered ? ReferencingStatus : text));
+        FOverMapUnsteered = false;
+    }
+    void Commanded(TPoint move) override {
+        if (FNavigator.Running() && !FNavigator.Observed()) {
+            FNavigator.Observe(FWindow.Flight().CurPos());
+        }
+        FNavigator.Commanded(move);
     }
     void PaintPath() override {
         FWindow.PaintPath();
         FTraceOnTop = false;
     }
-    // The whole window at once: the route and the trace drawn on its canvas go.
-    void Wrapped() override { FWindow.Repaint(); }
+    // The whole window at once: the route and the trace drawn on its canvas go. The craft is
+    // back at the start, where the navigator knows it to be.
+    void Wrapped() override {
+        FWindow.Repaint();
+        FNavigator.Restart(FWindow.StartProbe());
+    }
 
     // A tick cut short after drawing the trace leaves the whole trace lying over the route.
     void Interrupted() {
@@ -43,7 +68,9 @@ class TWindowSide final : public TTickSide {
 
   private:
     TEnvironment& FWindow;
+    TWindowNavigator& FNavigator;
     bool FTraceOnTop = false;
+    bool FOverMapUnsteered = false; // the navigator refused the fix over a map
 };
 } // namespace
 
@@ -62,7 +89,8 @@ void TEnvironment::MainTimerTimer() {
     if (!FFlight.Launched()) {
         return;
     }
-    TWindowSide side(*this);
+    StartNavigatorIfWanted();
+    TWindowSide side(*this, FNavigator);
     try {
         FFlight.Tick(TTickControls{TraceChk->Checked(), WindChk->Checked(), Mode()}, side);
     } catch (...) {
