@@ -30,7 +30,7 @@ void TEnvironment::ToggleFixQuality() {
         FFixQuality = new TFixQualityWindow(maps, *FSpiral, FFixTally, this);
         FNavigatorView = new TNavigatorView(
             maps, [this] { return FNavigator.Shown(); }, FNavigator.SteerBy(),
-            [this](bool on) { SetSteerByNavigator(on); }, FFixQuality);
+            [this](bool on) { RunHandler([this, on] { SetSteerByNavigator(on); }); }, FFixQuality);
         FFixQuality->SetFooter(FNavigatorView);
     }
     FFixQuality->Open(*this, FFlight.CurPos());

@@ -117,6 +117,9 @@ class TEnvironment : public TForm {
     std::vector<TImage*> MapPictures() const;
     // The maps as the position fix sees them, in walk order; waits for the index build.
     std::vector<TMapSite> MapSites();
+    // The maps' rectangles and rasters in walk order, at once; with the tries when withIndex
+    // (which may still be building: MapSites waits for them).
+    std::vector<TMapSite> MapRasters(bool withIndex) const;
     // Starts the navigator when the choice or the open fix-quality window needs it.
     void StartNavigatorIfWanted();
     // Waits for the tries that start-up left building. A build that failed is reported as

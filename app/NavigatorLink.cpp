@@ -1,5 +1,6 @@
 // The main window's side of the navigator: the choice to steer by it, and its start when it is
-// first needed.
+// first needed: the maps are sampled on a thread of their own, and the navigator runs from the
+// first tick after that ends.
 #include "app/FixQualityWindow.h"
 #include "app/Main.h"
 
@@ -8,6 +9,7 @@ void TEnvironment::SetSteerByNavigator(bool on) {
     if (FNavigatorView != nullptr) {
         FNavigatorView->SetSteering(on);
     }
+    StartNavigatorIfWanted();
 }
 
 TPoint TEnvironment::StartProbe() const {
@@ -25,7 +27,7 @@ void TEnvironment::StartNavigatorIfWanted() {
         FNavigator.Restart(StartProbe());
     }
     const bool shown = FFixQuality != nullptr && FFixQuality->isVisible();
-    if (!FNavigator.Running() && (FNavigator.SteerBy() || shown)) {
-        FNavigator.Start(MapSites(), *FSpiral);
+    if (FNavigator.SteerBy() || shown) {
+        FNavigator.Start(MapRasters(false), *FSpiral);
     }
 }

@@ -173,8 +173,11 @@ QImage TNavigatorView::MapPicture() const {
         if (!rect.Contains(h.Probe) || heaviest <= 0) {
             continue;
         }
+        // Weights span orders of magnitude: the shade deepens with the logarithm of the share,
+        // from a millionth of the heaviest (faint) to the heaviest (solid).
+        const double decades = std::log10(std::max(h.Weight / heaviest, 1e-6));
         QColor shade = BeliefColour();
-        shade.setAlpha(70 + static_cast<int>(std::lround(185 * h.Weight / heaviest)));
+        shade.setAlpha(90 + static_cast<int>(std::lround(165 * (1 + decades / 6))));
         belief.setPixelColor(h.Probe.X - rect.Left, h.Probe.Y - rect.Top, shade);
     }
     painter.drawImage(QRect(0, 0, side, side), belief);

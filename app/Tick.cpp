@@ -23,9 +23,10 @@ class TWindowSide final : public TTickSide {
     int32_t LocatePosition(TPoint probe, TPoint& located) override {
         int32_t found = 0;
         FWindow.LocatePosition(probe, found, located);
-        if (FNavigator.SteerBy() && FNavigator.Running()) {
-            // Steered by the navigator: by its estimate while it accepts one, otherwise as over
-            // no map. What the window shows and logs of the fix stays as it is.
+        if (FNavigator.SteerBy()) {
+            // Steered by the navigator: by its estimate while it accepts one, otherwise (and
+            // while the maps are still being sampled for it) as over no map. What the window
+            // shows and logs of the fix stays as it is.
             FNavigator.Observe(probe);
             if (const std::optional<TPoint> estimate = FNavigator.SteeringPoint()) {
                 located = *estimate;

@@ -3,14 +3,33 @@
 #include "navigation/MapAtlas.h"
 #include "navigation/NavigatedSteering.h"
 
+#include <chrono>
+
 TWindowNavigator::TWindowNavigator() = default;
 TWindowNavigator::~TWindowNavigator() = default;
 
-void TWindowNavigator::Start(std::span<const TMapSite> maps, const TPointList& spiral) {
-    if (Running()) {
+void TWindowNavigator::Start(std::vector<TMapSite> maps, const TPointList& spiral) {
+    if (!FStarted) {
+        FStarted = true;
+        FSampling = std::async(std::launch::async, [maps = std::move(maps), &spiral] {
+            return std::make_unique<TMapAtlas>(maps, spiral);
+        });
         return;
     }
-    FAtlas = std::make_unique<TMapAtlas>(maps, spiral);
+    if (FSampling.valid() &&
+        FSampling.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        Begin(FSampling.get());
+    }
+}
+
+void TWindowNavigator::Settle() {
+    if (FSampling.valid()) {
+        Begin(FSampling.get());
+    }
+}
+
+void TWindowNavigator::Begin(std::unique_ptr<TMapAtlas> atlas) {
+    FAtlas = std::move(atlas);
     FSteering = std::make_unique<TNavigatedSteering>(*FAtlas);
     FSteering->Reset(FReckoned.value_or(FProbe));
 }

@@ -9,9 +9,10 @@
 #include "platform/core/Types.h"
 #include "terrain/PositionFix.h"
 
+#include <future>
 #include <memory>
 #include <optional>
-#include <span>
+#include <vector>
 
 class TMapAtlas;
 class TNavigatedSteering;
@@ -28,8 +29,12 @@ class TWindowNavigator {
     void SetSteerBy(bool on) { FSteerBy = on; }
 
     bool Running() const { return FSteering != nullptr; }
-    // Samples the maps and starts the navigator, unless it runs already.
-    void Start(std::span<const TMapSite> maps, const TPointList& spiral);
+    // Starts sampling the maps (rectangles and rasters, which must not change meanwhile) on a
+    // thread of its own, unless that began already; once it has ended, the navigator runs.
+    // A failed sampling is reported (thrown) once, and the navigator never runs.
+    void Start(std::vector<TMapSite> maps, const TPointList& spiral);
+    // Waits for the sampling that Start began (if any) and starts the navigator.
+    void Settle();
 
     // The tick's side. A reading at the probe of this tick, once a tick, before the move.
     void Observe(TPoint probe);
@@ -54,6 +59,12 @@ class TWindowNavigator {
     bool FObserved = false;
     TPoint FProbe;
     std::optional<TRefusal> FLastRefusal;
+    // Takes the atlas, the navigator starts.
+    void Begin(std::unique_ptr<TMapAtlas> atlas);
+
+    bool FStarted = false; // Start was called
     std::unique_ptr<TMapAtlas> FAtlas;
     std::unique_ptr<TNavigatedSteering> FSteering;
+    // Last: its destruction waits for the sampling, which reads the maps it was given.
+    std::future<std::unique_ptr<TMapAtlas>> FSampling;
 };

@@ -84,6 +84,8 @@ TEST_F(AppTest, SteeringByTheNavigatorSteersByItsAcceptedEstimateAndAsOverNoMapW
     TEnvironment& env = MakeWindow();
     env.WindChk->SetChecked(true);
     env.SetSteerByNavigator(true);
+    TEnvironmentTestAccess::SettleNavigator(env);
+    ASSERT_TRUE(env.Navigator().Running());
     env.TreeControlBut->SetDown(true);
 
     // A twin of the window's navigator, fed the same, tells the estimate of every tick.
@@ -149,6 +151,7 @@ TEST_F(AppTest, TheNavigatorRunForTheFixQualityWindowChangesNoFlight) {
     env.WindChk->SetChecked(true);
     env.TreeControlBut->SetDown(true);
     env.ToggleFixQuality();
+    TEnvironmentTestAccess::SettleNavigator(env);
     EXPECT_TRUE(env.Navigator().Running());
 
     TMapSide side(DemoSites(env));
@@ -173,7 +176,7 @@ TEST_F(AppTest, TheNavigatorStartsOnlyWhenNeeded) {
     Tick(50);
     EXPECT_FALSE(env.Navigator().Running()); // neither the choice nor the window
     env.SetSteerByNavigator(true);
-    Tick();
+    TEnvironmentTestAccess::SettleNavigator(env);
     EXPECT_TRUE(env.Navigator().Running());
 }
 
