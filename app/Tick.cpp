@@ -28,6 +28,7 @@ class TWindowSide final : public TTickSide {
             // while the maps are still being sampled for it) as over no map. What the window
             // shows and logs of the fix stays as it is.
             FNavigator.Observe(probe);
+            FObserved = true;
             if (const std::optional<TPoint> estimate = FNavigator.SteeringPoint()) {
                 located = *estimate;
             } else if (found != 0) {
@@ -44,7 +45,7 @@ class TWindowSide final : public TTickSide {
         FOverMapUnsteered = false;
     }
     void Commanded(TPoint move) override {
-        if (FNavigator.Running() && !FNavigator.Observed()) {
+        if (FNavigator.Running() && !FObserved) {
             FNavigator.Observe(FWindow.Flight().CurPos());
         }
         FNavigator.Commanded(move);
@@ -71,6 +72,7 @@ class TWindowSide final : public TTickSide {
     TEnvironment& FWindow;
     TWindowNavigator& FNavigator;
     bool FTraceOnTop = false;
+    bool FObserved = false;         // the navigator has read the ground this tick
     bool FOverMapUnsteered = false; // the navigator refused the fix over a map
 };
 } // namespace

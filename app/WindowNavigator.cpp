@@ -36,7 +36,6 @@ void TWindowNavigator::Begin(std::unique_ptr<TMapAtlas> atlas) {
 
 void TWindowNavigator::Observe(TPoint probe) {
     FProbe = probe;
-    FObserved = true;
     if (!Running()) {
         return;
     }
@@ -47,7 +46,6 @@ void TWindowNavigator::Observe(TPoint probe) {
 }
 
 void TWindowNavigator::Commanded(TPoint move) {
-    FObserved = false;
     if (FReckoned) {
         FReckoned = TPoint{FReckoned->X + move.X, FReckoned->Y + move.Y};
     }

@@ -38,8 +38,7 @@ class TWindowNavigator {
 
     // The tick's side. A reading at the probe of this tick, once a tick, before the move.
     void Observe(TPoint probe);
-    bool Observed() const { return FObserved; }
-    // The craft is about to step by move; the next tick reads again.
+    // The craft is about to step by move.
     void Commanded(TPoint move);
     // The craft is at the route's start, probe start: at the first tick and after a wrap-around.
     void Restart(TPoint start);
@@ -56,7 +55,6 @@ class TWindowNavigator {
     // Dead reckoning from the route's start, kept from the first tick (two sums a tick), so
     // that a navigator started late starts where the commanded moves put the probe.
     std::optional<TPoint> FReckoned;
-    bool FObserved = false;
     TPoint FProbe;
     std::optional<TRefusal> FLastRefusal;
     // Takes the atlas, the navigator starts.
