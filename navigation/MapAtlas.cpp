@@ -22,6 +22,19 @@ TMapAtlas::TMapAtlas(std::span<const TMapSite> maps, const TPointList& spiral)
             }
         }
     }
+    for (std::size_t m = 0; m < FMaps.size(); ++m) {
+        const TMapRect& rect = FMaps[m].Rect;
+        for (int k = 0; k < MapPositions; ++k) {
+            for (int l = 0; l < MapPositions; ++l) {
+                const TPoint p{rect.Left + k, rect.Top + l};
+                if (MapAt(p) == static_cast<int32_t>(m)) {
+                    if (const std::optional<TSampleBits> read = SampleAt(p)) {
+                        FPlaces.push_back(TAtlasPlace{p, *read});
+                    }
+                }
+            }
+        }
+    }
 }
 
 std::optional<int32_t> TMapAtlas::MapAt(TPoint p) const {
@@ -45,4 +58,13 @@ std::optional<TSampleBits> TMapAtlas::SampleAt(TPoint p) const {
         return std::nullopt;
     }
     return map.Samples[static_cast<std::size_t>(PositionCode(k, l))];
+}
+
+std::optional<TSampleBits> ReadSample(const TMapAtlas& atlas, TPoint p, int wrongCells,
+                                      std::mt19937& random) {
+    std::optional<TSampleBits> sample = atlas.SampleAt(p);
+    if (sample && wrongCells > 0) {
+        sample = WithWrongCells(*sample, wrongCells, atlas.SampleLength(), random);
+    }
+    return sample;
 }

@@ -6,8 +6,15 @@
 #include "terrain/PositionFix.h"
 
 #include <optional>
+#include <random>
 #include <span>
 #include <vector>
+
+// A window point that reads a map, and what it reads there.
+struct TAtlasPlace {
+    TPoint Probe;
+    TSampleBits Sample;
+};
 
 class TMapAtlas {
   public:
@@ -24,11 +31,19 @@ class TMapAtlas {
     // The sample that a probe at window point p reads, when p lies over a map with a raster.
     std::optional<TSampleBits> SampleAt(TPoint p) const;
 
+    // Every window point that reads a sample, map by map in walk order, for look-ups over all.
+    std::span<const TAtlasPlace> Places() const { return FPlaces; }
+
   private:
     struct TAtlasMap {
         TMapRect Rect;
         std::vector<TSampleBits> Samples; // position (k, l) at k * 101 + l; empty: no raster
     };
     std::vector<TAtlasMap> FMaps;
+    std::vector<TAtlasPlace> FPlaces;
     int FSampleLength = 0;
 };
+
+// What a probe at p reads with wrongCells cells of the sample, chosen at random, read wrong.
+std::optional<TSampleBits> ReadSample(const TMapAtlas& atlas, TPoint p, int wrongCells,
+                                      std::mt19937& random);

@@ -15,10 +15,7 @@ void TNavigatedSteering::Commanded(TPoint move) {
 }
 
 const TNavEstimate& TNavigatedSteering::Observe(TPoint trueProbe) {
-    std::optional<TSampleBits> sample = FAtlas.SampleAt(trueProbe);
-    if (sample && FWrongCells > 0) {
-        sample = WithWrongCells(*sample, FWrongCells, FAtlas.SampleLength(), FRandom);
-    }
+    const std::optional<TSampleBits> sample = ReadSample(FAtlas, trueProbe, FWrongCells, FRandom);
     const TNavEstimate& estimate = FNavigator.Observe(sample);
     ++FCounters.Steps;
     if (sample) {

@@ -1,14 +1,18 @@
 #include "navigation/Navigator.h"
 
-#include "terrain/MapIndex.h"
-
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-bool Before(TPoint a, TPoint b) {
-    return a.X < b.X || (a.X == b.X && a.Y < b.Y);
+bool Before(const THypothesis& a, const THypothesis& b) {
+    if (a.Probe.X != b.Probe.X) {
+        return a.Probe.X < b.Probe.X;
+    }
+    if (a.Probe.Y != b.Probe.Y) {
+        return a.Probe.Y < b.Probe.Y;
+    }
+    return a.WindPhase < b.WindPhase;
 }
 
 bool Within2(TPoint a, TPoint b) {
@@ -17,13 +21,19 @@ bool Within2(TPoint a, TPoint b) {
     return dx * dx + dy * dy <= 4;
 }
 
-// Appends h to an ordered belief, adding its weight to the last hypothesis at the same point.
-void Append(std::vector<THypothesis>& belief, THypothesis h) {
-    if (!belief.empty() && belief.back().Probe == h.Probe) {
-        belief.back().Weight += h.Weight;
-    } else {
-        belief.push_back(h);
+// Orders the hypotheses and adds up those of the same point and phase.
+void SortAndMerge(std::vector<THypothesis>& belief) {
+    std::sort(belief.begin(), belief.end(), Before);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < belief.size(); ++i) {
+        if (kept > 0 && belief[kept - 1].Probe == belief[i].Probe &&
+            belief[kept - 1].WindPhase == belief[i].WindPhase) {
+            belief[kept - 1].Weight += belief[i].Weight;
+        } else {
+            belief[kept++] = belief[i];
+        }
     }
+    belief.resize(kept);
 }
 
 } // namespace
@@ -56,16 +66,35 @@ std::string_view RefusalName(TRefusal r) {
     return "?";
 }
 
-TNavigator::TNavigator(const TMapAtlas& atlas, TNavParams params)
-    : FAtlas(atlas), FParams(params) {}
+TNavigator::TNavigator(const TMapAtlas& atlas, TNavParams params) : FAtlas(atlas), FParams(params) {
+    FParams.WindPeriod = std::max(FParams.WindPeriod, 1);
+    // Nothing is known of the wind: every phase and calm alike.
+    FPhases.assign(static_cast<std::size_t>(FParams.WindPeriod) + 1,
+                   1.0 / (FParams.WindPeriod + 1));
+}
 
 void TNavigator::Reset(TPoint p) {
-    FBelief.assign(1, THypothesis{p, 1.0});
+    // The place is given; what the belief knew of the wind stays.
+    if (!FBelief.empty()) {
+        TakePhases();
+    }
+    FBelief.clear();
+    for (std::size_t i = 0; i < FPhases.size(); ++i) {
+        if (FPhases[i] > 0) {
+            const auto phase = static_cast<int8_t>(i + 1 == FPhases.size() ? CalmWind : i);
+            FBelief.push_back(THypothesis{p, FPhases[i], phase});
+        }
+    }
     FPending = 0;
+    FOverMap = true;
+    FEntering = false;
     Summarise(TRefusal::None);
 }
 
 void TNavigator::Forget() {
+    if (!FBelief.empty()) {
+        TakePhases();
+    }
     FBelief.clear();
     FPending = 0;
     FEstimate.State = TNavState::Lost;
@@ -77,28 +106,77 @@ void TNavigator::Predict(TPoint move) {
     FEstimate.Probe.X += move.X;
     FEstimate.Probe.Y += move.Y;
     if (FBelief.empty()) {
+        // No place held: the wind's phases still turn.
+        FNext.clear();
+        for (std::size_t i = 0; i < FPhases.size(); ++i) {
+            const auto phase = static_cast<int8_t>(i + 1 == FPhases.size() ? CalmWind : i);
+            AdvancePhases(THypothesis{TPoint{}, FPhases[i], phase}, TPoint{});
+        }
+        std::swap(FBelief, FNext);
+        SortAndMerge(FBelief);
+        TakePhases();
+        FBelief.clear();
         return;
     }
-    // Every hypothesis moves by the command, and by one more pixel down when the wind blew.
-    // The belief is ordered by X, then Y, so the moved copies come out in order, and the
-    // blown copy of one hypothesis can only meet the calm copy of the next.
-    const double calm = 1 - FParams.WindChance;
+    // Every hypothesis moves by the command, and by one more pixel down on its wind's gust.
     FNext.clear();
     for (const THypothesis& h : FBelief) {
-        const TPoint moved{h.Probe.X + move.X, h.Probe.Y + move.Y};
-        Append(FNext, THypothesis{moved, h.Weight * calm});
-        Append(FNext, THypothesis{TPoint{moved.X, moved.Y + 1}, h.Weight * FParams.WindChance});
+        AdvancePhases(h, move);
     }
     FBelief.swap(FNext);
+    SortAndMerge(FBelief);
     Prune();
     Summarise(FEstimate.Refusal);
 }
 
+void TNavigator::AdvancePhases(const THypothesis& h, TPoint move) {
+    const TPoint moved{h.Probe.X + move.X, h.Probe.Y + move.Y};
+    const double stay = 1 - FParams.WindSwitch;
+    if (h.WindPhase == CalmWind) {
+        FNext.push_back(THypothesis{moved, h.Weight * stay, CalmWind});
+        // The wind starts again where its count stopped, which the navigator does not know.
+        const double share = h.Weight * FParams.WindSwitch / FParams.WindPeriod;
+        for (int8_t phase = 0; phase < FParams.WindPeriod; ++phase) {
+            FNext.push_back(THypothesis{moved, share, phase});
+        }
+        return;
+    }
+    const auto next = static_cast<int8_t>((h.WindPhase + 1) % FParams.WindPeriod);
+    const int32_t gust = next == 0 ? 1 : 0;
+    FNext.push_back(THypothesis{TPoint{moved.X, moved.Y + gust}, h.Weight * stay, next});
+    FNext.push_back(THypothesis{moved, h.Weight * FParams.WindSwitch, CalmWind});
+}
+
+void TNavigator::TakePhases() {
+    std::fill(FPhases.begin(), FPhases.end(), 0.0);
+    double total = 0;
+    for (const THypothesis& h : FBelief) {
+        const std::size_t i =
+            h.WindPhase == CalmWind ? FPhases.size() - 1 : static_cast<std::size_t>(h.WindPhase);
+        FPhases[i] += h.Weight;
+        total += h.Weight;
+    }
+    for (double& w : FPhases) {
+        w = total > 0 ? w / total : 1.0 / static_cast<double>(FPhases.size());
+    }
+}
+
 const TNavEstimate& TNavigator::Observe(const std::optional<TSampleBits>& sample) {
+    // Coming onto a map, the belief rests on dead reckoning over ground that reads nothing,
+    // where a move it was not told of cannot show; the map's plain edges read alike
+    // everywhere. It is accepted again once a reading that could be looked up over every map
+    // agrees with it.
+    if (sample && !FOverMap) {
+        FEntering = true;
+    }
+    FOverMap = sample.has_value();
     if (FPending > 0 && sample) {
         --FPending;
     }
-    if (!FBelief.empty() && Weigh(sample)) {
+    if (!FBelief.empty() && Weigh(sample) && !Contradicted(sample)) {
+        if (sample && Distinctive(*sample)) {
+            FEntering = false;
+        }
         Prune();
         Summarise(!sample           ? TRefusal::OffTheMaps
                   : sample->Empty() ? TRefusal::EmptySample
@@ -107,9 +185,13 @@ const TNavEstimate& TNavigator::Observe(const std::optional<TSampleBits>& sample
     }
     // Nothing held agrees with the reading, or nothing was held: look the reading up anew.
     const bool contradicted = !FBelief.empty();
+    if (contradicted) {
+        TakePhases(); // the craft was moved, the wind was not
+    }
     FBelief.clear();
     if (sample && Relocate(*sample)) {
         FPending = FParams.ConfirmReadings;
+        FEntering = false;
         Prune();
         Summarise(contradicted ? TRefusal::Inconsistent : TRefusal::Ambiguous);
         return FEstimate;
@@ -122,6 +204,25 @@ const TNavEstimate& TNavigator::Observe(const std::optional<TSampleBits>& sample
                         : contradicted    ? TRefusal::Inconsistent
                                           : TRefusal::Ambiguous;
     return FEstimate;
+}
+
+bool TNavigator::Contradicted(const std::optional<TSampleBits>& sample) const {
+    // A distinctive reading that some place elsewhere matches clearly better than any place
+    // the belief holds says the craft is not where the belief has it.
+    if (!sample || !Distinctive(*sample) || FBestDistance < FParams.InconsistentMargin) {
+        return false;
+    }
+    const int enough = FBestDistance - FParams.InconsistentMargin;
+    for (const TAtlasPlace& place : FAtlas.Places()) {
+        if (HammingDistance(*sample, place.Sample) <= enough) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TNavigator::Distinctive(TSampleBits sample) const {
+    return sample.Count() > FParams.MaxCandidateDistance;
 }
 
 double TNavigator::Likelihood(int d, int best) const {
@@ -159,6 +260,7 @@ bool TNavigator::Weigh(const std::optional<TSampleBits>& sample) {
     for (std::size_t i = 0; i < FNext.size(); ++i) {
         FNext[i].Weight *= Likelihood(FDistance[i], best);
     }
+    FBestDistance = best;
     FBelief.swap(FNext);
     return true;
 }
@@ -166,28 +268,23 @@ bool TNavigator::Weigh(const std::optional<TSampleBits>& sample) {
 bool TNavigator::Relocate(TSampleBits sample) {
     // A sample with no more set cells than the candidate distance would match every place of
     // empty ground: it cannot be looked up.
-    if (sample.Count() <= FParams.MaxCandidateDistance) {
+    if (!Distinctive(sample)) {
         return false;
     }
     FBelief.clear();
     FDistance.clear();
     int best = FParams.MaxCandidateDistance + 1;
-    for (int32_t m = 0; m < FAtlas.MapCount(); ++m) {
-        const TMapRect& rect = FAtlas.Rect(m);
-        for (int k = 0; k < MapPositions; ++k) {
-            for (int l = 0; l < MapPositions; ++l) {
-                const TPoint p{rect.Left + k, rect.Top + l};
-                if (FAtlas.MapAt(p) != m) {
-                    continue; // outside this map, or read from one before it
-                }
-                const std::optional<TSampleBits> stored = FAtlas.SampleAt(p);
-                const int d =
-                    stored ? HammingDistance(sample, *stored) : FParams.MaxCandidateDistance + 1;
-                if (d <= FParams.MaxCandidateDistance) {
-                    FBelief.push_back(THypothesis{p, 1.0});
-                    FDistance.push_back(d);
-                    best = std::min(best, d);
-                }
+    for (const TAtlasPlace& place : FAtlas.Places()) {
+        const int d = HammingDistance(sample, place.Sample);
+        if (d > FParams.MaxCandidateDistance) {
+            continue;
+        }
+        best = std::min(best, d);
+        for (std::size_t i = 0; i < FPhases.size(); ++i) {
+            if (FPhases[i] > 0) {
+                const auto phase = static_cast<int8_t>(i + 1 == FPhases.size() ? CalmWind : i);
+                FBelief.push_back(THypothesis{place.Probe, FPhases[i], phase});
+                FDistance.push_back(d);
             }
         }
     }
@@ -195,10 +292,9 @@ bool TNavigator::Relocate(TSampleBits sample) {
         return false;
     }
     for (std::size_t i = 0; i < FBelief.size(); ++i) {
-        FBelief[i].Weight = Likelihood(FDistance[i], best);
+        FBelief[i].Weight *= Likelihood(FDistance[i], best);
     }
-    std::sort(FBelief.begin(), FBelief.end(),
-              [](const THypothesis& a, const THypothesis& b) { return Before(a.Probe, b.Probe); });
+    std::sort(FBelief.begin(), FBelief.end(), Before);
     return true;
 }
 
@@ -215,9 +311,7 @@ void TNavigator::Prune() {
             FBelief.begin(), FBelief.begin() + static_cast<std::ptrdiff_t>(most), FBelief.end(),
             [](const THypothesis& a, const THypothesis& b) { return a.Weight > b.Weight; });
         FBelief.resize(most);
-        std::sort(FBelief.begin(), FBelief.end(), [](const THypothesis& a, const THypothesis& b) {
-            return Before(a.Probe, b.Probe);
-        });
+        std::sort(FBelief.begin(), FBelief.end(), Before);
     }
     double total = 0;
     for (const THypothesis& h : FBelief) {
@@ -267,7 +361,9 @@ void TNavigator::Summarise(TRefusal refusal) {
     FEstimate.Probe = centre;
     FEstimate.Confidence = confidence;
     FEstimate.Candidates = static_cast<int32_t>(FBelief.size());
-    if (confidence >= FParams.AcceptWithin2 && FPending == 0) {
+    // Off the maps nothing read could show a move it was not told of: it dead-reckons there,
+    // but accepts nothing.
+    if (confidence >= FParams.AcceptWithin2 && FPending == 0 && FOverMap && !FEntering) {
         FEstimate.State = TNavState::Localised;
         FEstimate.Refusal = TRefusal::None;
     } else {

@@ -20,8 +20,9 @@
 #include <vector>
 
 enum class TNavState : uint8_t {
-    Localised,  // the estimate is accepted: its probability within 2 px is at least 0.99
-    Localising, // hypotheses are held, none accepted yet
+    Localised,  // the estimate is accepted: the probe reads a map (or its place was given) and
+                // the estimate's probability within 2 px is at least 0.99
+    Localising, // hypotheses are held, none accepted (off the maps: dead reckoning)
     Lost,       // nothing the navigator holds agrees with what it reads
 };
 
@@ -38,9 +39,15 @@ enum class TRefusal : uint8_t {
 std::string_view NavStateName(TNavState s);
 std::string_view RefusalName(TRefusal r);
 
+// The wind as the navigator models it: while it blows, a gust of one pixel down comes every
+// WindPeriod-th step, so a hypothesis carries the steps since the last gust; CalmWind when no
+// wind blows. The navigator is never told which: the terrain tells the phases apart.
+inline constexpr int8_t CalmWind = -1;
+
 struct THypothesis {
-    TPoint Probe;      // window client coordinates
-    double Weight = 0; // normalised over the belief
+    TPoint Probe;         // window client coordinates
+    double Weight = 0;    // normalised over the belief
+    int8_t WindPhase = 0; // steps since the last gust (0 .. period - 1), or CalmWind
 };
 
 struct TNavEstimate {
@@ -56,10 +63,13 @@ struct TNavParams {
     double CellError = 0.03;           // assumed chance that one sampled cell reads wrong
     double AcceptWithin2 = 0.99;       // probability within 2 px needed to accept
     int32_t MaxCandidateDistance = 12; // Hamming distance beyond which a place is not a candidate
-    double WindChance = 0.2;           // assumed chance that a step's wind adds one pixel down
+    int32_t WindPeriod = 5;        // steps from one gust of the wind to the next, while it blows
+    double WindSwitch = 1e-4;      // assumed chance that a step starts or stops the wind
     int32_t ConfirmReadings = 3;   // readings of the ground after a global look-up before accepting
     double Negligible = 1e-9;      // hypotheses lighter than this share of the heaviest are dropped
     int32_t MaxHypotheses = 40000; // the lightest beyond this many are dropped
+    int32_t InconsistentMargin = 4; // cells by which a place elsewhere must match a distinctive
+                                    // reading better than the belief to contradict it
 };
 
 class TNavigator {
@@ -85,18 +95,34 @@ class TNavigator {
     bool Relocate(TSampleBits sample);
     // Weighs the belief by the reading; false when no hypothesis agrees with it.
     bool Weigh(const std::optional<TSampleBits>& sample);
+    // Where each phase and calm go in one step: the wind's gust, and its starting or stopping.
+    void AdvancePhases(const THypothesis& h, TPoint move);
+    // The belief's weight of each wind phase, calm last.
+    void TakePhases();
     // Normalises, drops negligible hypotheses and keeps at most MaxHypotheses.
     void Prune();
     // The estimate from the belief; a refusal when it is not accepted.
     void Summarise(TRefusal refusal);
+    // Whether a place elsewhere matches the reading clearly better than the belief does.
+    bool Contradicted(const std::optional<TSampleBits>& sample) const;
+    // Whether the sample sets more cells than the candidate distance: it can be looked up over
+    // every map without matching all empty ground.
+    bool Distinctive(TSampleBits sample) const;
     // The weight a reading at Hamming distance d gives, relative to distance best.
     double Likelihood(int d, int best) const;
 
     const TMapAtlas& FAtlas;
     TNavParams FParams;
-    std::vector<THypothesis> FBelief; // ordered by X, then Y; no point twice
+    // The hypotheses' wind phases as weights, calm last: what the belief says of the wind, kept
+    // while no position is held.
+    std::vector<double> FPhases;
+    std::vector<THypothesis> FBelief; // ordered by X, Y, phase; none twice
     std::vector<THypothesis> FNext;   // scratch of Predict and Weigh
     std::vector<int> FDistance;       // scratch of Weigh
     TNavEstimate FEstimate;
     int32_t FPending = 0; // readings a global look-up still needs before it is accepted
+    bool FOverMap = true; // the last reading was of a map (or the position was given)
+    bool FEntering = false;
+    int FBestDistance = 0; // the last reading's distance from the nearest place held // onto a map
+                           // from off the maps, no distinctive reading agreed yet
 };

@@ -1,5 +1,6 @@
 #include "navigation/SampleBits.h"
 
+#include <algorithm>
 #include <numeric>
 #include <stdexcept>
 #include <vector>
@@ -30,6 +31,13 @@ TSampleBits PackSample(const TArrayBOL& sample) {
         }
     }
     return bits;
+}
+
+void UnpackSample(TSampleBits bits, int length, TArrayBOL& sample) {
+    sample.resize(static_cast<std::size_t>(std::clamp(length, 0, MaxBits)));
+    for (std::size_t b = 0; b < sample.size(); ++b) {
+        sample[b] = ((b < 64 ? bits.Lo >> b : bits.Hi >> (b - 64)) & 1) != 0;
+    }
 }
 
 TSampleBits WithWrongCells(TSampleBits sample, int wrong, int length, std::mt19937& random) {

@@ -20,6 +20,9 @@ struct TSampleBits {
 // Packs bit b of sample into bit b of the result; raises std::length_error for more than 128.
 TSampleBits PackSample(const TArrayBOL& sample);
 
+// The first `length` bits as cells, bit 0 first.
+void UnpackSample(TSampleBits bits, int length, TArrayBOL& sample);
+
 inline int HammingDistance(TSampleBits a, TSampleBits b) {
     return std::popcount(a.Lo ^ b.Lo) + std::popcount(a.Hi ^ b.Hi);
 }

@@ -175,23 +175,38 @@ TEST(Navigator, AReadingOffTheMapsWhereOneWasExpectedLosesIt) {
     EXPECT_EQ(navigator.Estimate().Probe, OnMap(31, 18));
 }
 
-TEST(Navigator, PredictionSplitsEachHypothesisByTheWindAndKeepsTheWeightWhole) {
+// The wind blows a pixel down every 5th step, or not at all; from a given place, not knowing
+// the wind's phase, five steps right bring every blowing phase exactly one pixel down.
+TEST(Navigator, PredictionMovesEachWindPhaseByItsOwnGusts) {
     TGround ground;
     const auto spiral = MakeSpiral(100);
     const TMapAtlas atlas(ground.Sites(), *spiral);
     TNavParams params;
-    params.WindChance = 0.25;
+    params.WindSwitch = 0;
     TNavigator navigator(atlas, params);
     navigator.Reset(TPoint{10, 10});
+    const auto massAt = [&navigator](TPoint p) {
+        double mass = 0;
+        for (const THypothesis& h : navigator.Belief()) {
+            mass += h.Probe == p ? h.Weight : 0;
+        }
+        return mass;
+    };
     navigator.Predict(TPoint{1, -1});
     navigator.Predict(TPoint{1, 0});
-    ASSERT_EQ(navigator.Belief().size(), 3u);
-    EXPECT_EQ(navigator.Belief()[0].Probe, (TPoint{12, 9}));
-    EXPECT_DOUBLE_EQ(navigator.Belief()[0].Weight, 0.75 * 0.75);
-    EXPECT_EQ(navigator.Belief()[1].Probe, (TPoint{12, 10}));
-    EXPECT_DOUBLE_EQ(navigator.Belief()[1].Weight, 2 * 0.75 * 0.25);
-    EXPECT_EQ(navigator.Belief()[2].Probe, (TPoint{12, 11}));
-    EXPECT_DOUBLE_EQ(navigator.Belief()[2].Weight, 0.25 * 0.25);
+    // Two steps: the phases one and two steps before their gust have had it.
+    EXPECT_EQ(navigator.Belief().size(), 6u);
+    EXPECT_NEAR(massAt(TPoint{12, 9}), 4.0 / 6, 1e-12);
+    EXPECT_NEAR(massAt(TPoint{12, 10}), 2.0 / 6, 1e-12);
+    for (int step = 0; step < 3; ++step) {
+        navigator.Predict(TPoint{1, 0});
+    }
+    EXPECT_NEAR(massAt(TPoint{15, 10}), 5.0 / 6, 1e-12) << "every blowing phase: one gust";
+    EXPECT_NEAR(massAt(TPoint{15, 9}), 1.0 / 6, 1e-12) << "calm";
+    // What it learnt of the wind outlives a new place.
+    navigator.Reset(TPoint{40, 40});
+    EXPECT_EQ(navigator.Belief().size(), 6u);
+    EXPECT_TRUE(navigator.Estimate().Accepted());
 }
 
 // Noise with a fixed seed: 5 of 100 cells read wrong at every step.

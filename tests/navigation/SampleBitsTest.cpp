@@ -42,3 +42,11 @@ TEST(SampleBits, WrongCellsFlipExactlyThatManyDistinctCellsOfTheSample) {
     EXPECT_THROW(WithWrongCells(sample, 101, 100, random), std::invalid_argument);
     EXPECT_THROW(WithWrongCells(sample, -1, 100, random), std::invalid_argument);
 }
+
+TEST(SampleBits, UnpackGivesBackTheCellsPacked) {
+    TArrayBOL cells(100, false);
+    cells[2] = cells[64] = cells[99] = true;
+    TArrayBOL back;
+    UnpackSample(PackSample(cells), 100, back);
+    EXPECT_EQ(back, cells);
+}

@@ -24,8 +24,8 @@ TEvalOptions ParseEvalOptions(const std::vector<std::string>& args) {
             options.Help = true;
             continue;
         }
-        static const char* const withValue[] = {"--out",  "--csv",       "--trials",
-                                                "--seed", "--crossings", "--map"};
+        static const char* const withValue[] = {"--out",       "--csv", "--trials",     "--seed",
+                                                "--crossings", "--map", "--relocations"};
         bool known = false;
         for (const char* name : withValue) {
             known = known || option == name;
@@ -47,6 +47,8 @@ TEvalOptions ParseEvalOptions(const std::vector<std::string>& args) {
             options.Seed = Number<uint32_t>(option, value, 0);
         } else if (option == "--crossings") {
             options.Crossings = Number(option, value, 1);
+        } else if (option == "--relocations") {
+            options.Relocations = Number(option, value, 1);
         } else {
             options.Maps.emplace_back(value);
         }
@@ -62,14 +64,17 @@ std::string EvalUsage() {
 
 How good is the terrain fix? Evaluates the position fix of the demo's maps (or your own):
 a fix table per map, fix-quality pictures, the share of exact fixes under sampling noise,
-and a comparison of inertial and terrain-referenced flight.
+a comparison of inertial and terrain-referenced flight, and flights steered by three fix
+methods (the lookup, a single-sample fix with an ambiguity test, the navigator).
 
 Options:
   --out DIR        folder for the pictures and tables (default terrain-eval-out)
   --csv FILE       also write the fix table as CSV to FILE
   --trials N       random trials per noise level (default 200)
   --seed S         seed of every random choice: map borders, noise (default 1)
-  --crossings N    crossings of the window per steering mode (default 20)
+  --crossings N    crossings of the window per steering mode and fix method (default 20)
+  --relocations N  moves of the craft, not told, that each fix method must recover from
+                   (default 1000)
   --map FILE.bmp   evaluate this 100 x 100 24-bit picture instead of the built-in maps;
                    up to 4 times, placed where the demo's maps lie, in walk order
   --help           show this text

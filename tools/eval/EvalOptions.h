@@ -20,6 +20,7 @@ struct TEvalOptions {
     int Trials = 200;
     uint32_t Seed = 1;
     int Crossings = 20;
+    int Relocations = 1000;
     std::vector<std::filesystem::path> Maps; // empty: the demo's four maps
     bool Help = false;
 };

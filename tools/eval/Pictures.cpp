@@ -169,14 +169,18 @@ QImage NoisePlot(const TEvaluation& e) {
     return image;
 }
 
-QImage FlightPlot(const TEvaluation& e, const TArrayPoint& route) {
+namespace {
+
+// The route and the given crossings, screen orientation (y down), with a key.
+QImage CrossingsPlot(const QString& title, const TArrayPoint& route,
+                     const std::vector<std::pair<const std::vector<TPoint>*, QString>>& crossings) {
     QImage image = Canvas(760, 420);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     int32_t top = route.front().Y;
     int32_t bottom = route.front().Y;
-    for (const TFlightFigures* f : {&e.Inertial, &e.Terrain}) {
-        for (const TPoint& q : f->FirstCrossing) {
+    for (const auto& crossing : crossings) {
+        for (const TPoint& q : *crossing.first) {
             top = std::min(top, q.Y);
             bottom = std::max(bottom, q.Y);
         }
@@ -188,8 +192,7 @@ QImage FlightPlot(const TEvaluation& e, const TArrayPoint& route) {
     const TPlot plot{QRectF(70, 30, 560, 340),          0,
                      static_cast<double>(route.size()), static_cast<double>(top - 10),
                      static_cast<double>(bottom + 10),  true};
-    DrawFrame(p, plot, QStringLiteral("One crossing with wind, probe point against the route"),
-              QStringLiteral("window column"), QStringLiteral("window row (down)"),
+    DrawFrame(p, plot, title, QStringLiteral("window column"), QStringLiteral("window row (down)"),
               {0, 100, 200, 300, 400, 500},
               {static_cast<double>(top), static_cast<double>(bottom)});
     const auto draw = [&](const std::vector<TPoint>& points, QColor colour, double width) {
@@ -200,12 +203,39 @@ QImage FlightPlot(const TEvaluation& e, const TArrayPoint& route) {
         p.setPen(QPen(colour, width));
         p.drawPolyline(line);
     };
-    draw(route, QColor(QRgb(0xD62728)), 3);
-    draw(e.Inertial.FirstCrossing, QColor(QRgb(0x1F77B4)), 1.5);
-    draw(e.Terrain.FirstCrossing, QColor(QRgb(0x2CA02C)), 1.5);
-    DrawKey(p, QPointF(640, 50),
-            {{QColor(QRgb(0xD62728)), QStringLiteral("route")},
-             {QColor(QRgb(0x1F77B4)), QStringLiteral("inertial")},
-             {QColor(QRgb(0x2CA02C)), QStringLiteral("terrain ref.")}});
+    const QColor routeColour(QRgb(0xD62728));
+    draw(route, routeColour, 3);
+    std::vector<std::pair<QColor, QString>> key = {{routeColour, QStringLiteral("route")}};
+    const QColor colours[] = {QColor(QRgb(0x1F77B4)), QColor(QRgb(0x2CA02C)),
+                              QColor(QRgb(0xFF7F0E)), QColor(QRgb(0x9467BD))};
+    for (std::size_t c = 0; c < crossings.size(); ++c) {
+        draw(*crossings[c].first, colours[c % 4], 1.5);
+        key.emplace_back(colours[c % 4], crossings[c].second);
+    }
+    DrawKey(p, QPointF(640, 50), key);
     return image;
+}
+
+} // namespace
+
+QImage FlightPlot(const TEvaluation& e, const TArrayPoint& route) {
+    return CrossingsPlot(QStringLiteral("One crossing with wind, probe point against the route"),
+                         route,
+                         {{&e.Inertial.FirstCrossing, QStringLiteral("inertial")},
+                          {&e.Terrain.FirstCrossing, QStringLiteral("terrain ref.")}});
+}
+
+QImage NavigationPlot(const TNavigationEvaluation& e, const TArrayPoint& route) {
+    std::vector<std::pair<const std::vector<TPoint>*, QString>> crossings;
+    for (const TNavigationRow& row : e.Flights) {
+        if (row.NoiseCells == 0) {
+            crossings.emplace_back(
+                &row.FirstCrossing,
+                QString::fromUtf8(NavMethodName(row.Method).data(),
+                                  static_cast<qsizetype>(NavMethodName(row.Method).size())));
+        }
+    }
+    return CrossingsPlot(
+        QStringLiteral("One crossing with wind, steered by each fix method's estimate"), route,
+        crossings);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tools/eval/Evaluation.h"
+#include "tools/eval/NavigationEval.h"
 
 #include <QImage>
 
@@ -19,3 +20,6 @@ QImage NoisePlot(const TEvaluation& e);
 
 // The route and the first crossing of each steering mode, screen orientation (y down).
 QImage FlightPlot(const TEvaluation& e, const TArrayPoint& route);
+
+// The route and the first crossing of each fix method without noise, steered by its estimate.
+QImage NavigationPlot(const TNavigationEvaluation& e, const TArrayPoint& route);

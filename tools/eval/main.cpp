@@ -3,6 +3,7 @@
 #include "terrain/BmpPicture.h"
 #include "tools/eval/EvalOptions.h"
 #include "tools/eval/Evaluation.h"
+#include "tools/eval/NavigationReport.h"
 #include "tools/eval/Pictures.h"
 #include "tools/eval/Progress.h"
 #include "tools/eval/Report.h"
@@ -101,18 +102,28 @@ int Run(const TEvalOptions& options) {
     const TEvaluation e =
         Evaluate(maps, options.Trials, options.Crossings, options.Seed,
                  [&bar](const std::string& step, double done) { bar.Show(step, done); });
+    const TNavigationEvaluation navigation =
+        EvaluateNavigation(maps, options.Crossings, options.Relocations, options.Seed,
+                           [&bar](const std::string& step, double done) { bar.Show(step, done); });
     bar.Finish();
 
     const std::string fixes = FixTableMarkdown(e);
     const std::string noise = NoiseTableMarkdown(e, options.Trials);
     const std::string flight = FlightTableMarkdown(e, options.Crossings);
+    const std::string navigationTables = NavigationTableMarkdown(navigation, options.Crossings) +
+                                         "\n" +
+                                         RelocationTableMarkdown(navigation, options.Relocations);
     std::cout << "## Fixes\n\n"
               << fixes << "\n## Noise\n\n"
               << noise << "\n## Flight\n\n"
-              << flight;
+              << flight << "\n## Navigation\n\n"
+              << navigationTables;
     WriteText(options.Out / "fixes.md", fixes);
     WriteText(options.Out / "noise.md", noise);
     WriteText(options.Out / "flight.md", flight);
+    WriteText(options.Out / "navigation.md", navigationTables);
+    WriteText(options.Out / "navigation.csv", NavigationCsv(navigation));
+    WriteText(options.Out / "relocation.csv", RelocationCsv(navigation));
     if (options.Csv) {
         WriteText(*options.Csv, FixTableCsv(e));
     }
@@ -123,6 +134,7 @@ int Run(const TEvalOptions& options) {
     Save(AllMapsPicture(maps, e, Scale), options.Out / "fix-all.png");
     Save(NoisePlot(e), options.Out / "noise.png");
     Save(FlightPlot(e, DemoRoute()), options.Out / "flight.png");
+    Save(NavigationPlot(navigation, DemoRoute()), options.Out / "navigation.png");
     return 0;
 }
 

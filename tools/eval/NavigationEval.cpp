@@ -1,0 +1,233 @@
+#include "tools/eval/NavigationEval.h"
+
+#include "flight/Simulation.h"
+#include "tools/eval/DemoLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <random>
+
+namespace {
+
+constexpr int32_t CraftHeight = 50;
+// A relocation trial flies at most this many ticks after the move.
+constexpr int RelocationTicks = 400;
+
+bool Within2(TPoint a, TPoint b) {
+    const int64_t dx = a.X - b.X;
+    const int64_t dy = a.Y - b.Y;
+    return dx * dx + dy * dy <= 4;
+}
+
+// The tick's side that steers by the method's accepted estimate, and inertially without one,
+// as the tick does over no map.
+class TMethodSide final : public TTickSide {
+  public:
+    TMethodSide(TFixMethod& method, const TCraftBody& craft) : FMethod(method), FCraft(craft) {}
+
+    int32_t LocatePosition(TPoint probe, TPoint& located) override {
+        Estimate = FMethod.Observe(probe);
+        located = Estimate.value_or(probe);
+        return Estimate ? 1 : 0;
+    }
+    void Commanded(TPoint move) override { FMethod.Commanded(move); }
+    void Wrapped() override {
+        FMethod.Reset(FCraft.Probe());
+        WrappedAround = true;
+    }
+
+    std::optional<TPoint> Estimate; // of the last tick
+    bool WrappedAround = false;
+
+  private:
+    TFixMethod& FMethod;
+    const TCraftBody& FCraft;
+};
+
+// A simulation over the demo window with wind, steered in terrain mode by a method.
+struct TFlight {
+    TFlight(TFixMethod& method) : Side(method, Craft) {
+        Sim.FindPath(DemoWidth, DemoHeight);
+        Start();
+        Sim.Launch(Craft);
+        method.Reset(Craft.Probe());
+    }
+    void Start() {
+        Craft.SetLeft(0);
+        Craft.SetTop(Sim.Path()[0].Y - TSimulation::StartAboveRoute);
+    }
+    void Tick() {
+        Sim.Tick(TTickControls{.Trace = false, .Wind = true, .Mode = TMode::Terrain}, Side);
+    }
+
+    TSimulation Sim;
+    TCraftPosition Craft{0, 0, CraftHeight};
+    TMethodSide Side;
+};
+
+TNavigationRow FlyMethod(TNavMethod method, int noise, const std::vector<TMapSite>& sites,
+                         const TMapAtlas& atlas, int crossings, uint32_t seed) {
+    const auto fix = MakeFixMethod(method, atlas, sites, noise, seed);
+    TFlight flight(*fix);
+    const TArrayPoint& route = flight.Sim.Path();
+    TNavigationRow row;
+    row.Method = method;
+    row.NoiseCells = noise;
+    double squares = 0;
+    int settling = 0;
+    for (int crossing = 0; crossing < crossings; ++crossing) {
+        do {
+            flight.Tick();
+            const TPoint probe = flight.Sim.CurPos();
+            if (probe.X < 0 || probe.X >= static_cast<int32_t>(route.size())) {
+                continue;
+            }
+            const int32_t off = probe.Y - route[static_cast<std::size_t>(probe.X)].Y;
+            squares += static_cast<double>(off) * off;
+            row.Largest = std::max(row.Largest, std::abs(off));
+            ++row.Ticks;
+            if (crossing == 0) {
+                row.FirstCrossing.push_back(probe);
+            }
+            const std::optional<TPoint>& estimate = flight.Side.Estimate;
+            if (fix->Lost()) {
+                settling = SettlingSteps;
+            }
+            if (atlas.SampleAt(probe)) {
+                if (settling > 0) {
+                    --settling;
+                } else {
+                    ++row.StepsOverMap;
+                    row.AcceptedOverMap += estimate.has_value();
+                }
+            }
+            if (estimate) {
+                ++row.Accepted;
+                row.AcceptedWrong += !Within2(*estimate, probe);
+            }
+        } while (flight.Craft.Left() != 0);
+    }
+    row.RootMeanSquare = row.Ticks == 0 ? 0 : std::sqrt(squares / static_cast<double>(row.Ticks));
+    return row;
+}
+
+// A background point from which the craft, flying right, reaches a map: up to 40 columns left of
+// a map's left edge, on one of the map's rows, over no map.
+TPoint BackgroundPoint(const TMapAtlas& atlas, std::mt19937& random) {
+    for (;;) {
+        const int32_t m = std::uniform_int_distribution<int32_t>(0, atlas.MapCount() - 1)(random);
+        const TMapRect& rect = atlas.Rect(m);
+        const TPoint p{rect.Left - std::uniform_int_distribution<int32_t>(1, 40)(random),
+                       rect.Top +
+                           std::uniform_int_distribution<int32_t>(1, rect.Height - 1)(random)};
+        if (p.X >= 0 && !atlas.MapAt(p)) {
+            return p;
+        }
+    }
+}
+
+TRelocationRow Relocate(TNavMethod method, int noise, const std::vector<TMapSite>& sites,
+                        const TMapAtlas& atlas, int trials, uint32_t seed) {
+    TRelocationRow row;
+    row.Method = method;
+    row.NoiseCells = noise;
+    std::mt19937 random(seed);
+    const auto fix = MakeFixMethod(method, atlas, sites, noise, seed + 1);
+    TFlight flight(*fix);
+    // A move from which the craft, steered as the method steers it, never flies over a map
+    // tests nothing: it is drawn again.
+    for (int attempt = 0; row.Trials < trials && attempt < 20 * trials; ++attempt) {
+        // From the route's start, some ordinary steps first, so the method is in the state a
+        // crossing leaves it in; then the move, which it is not told of.
+        flight.Start();
+        fix->Reset(flight.Craft.Probe());
+        const int before = std::uniform_int_distribution<int>(0, 300)(random);
+        for (int t = 0; t < before; ++t) {
+            flight.Tick();
+        }
+        const TPoint to = BackgroundPoint(atlas, random);
+        flight.Craft.SetLeft(to.X);
+        flight.Craft.SetTop(to.Y - CraftHeight / 2);
+        flight.Side.WrappedAround = false;
+        int steps = 0;
+        int64_t wrong = 0;
+        bool found = false;
+        for (int t = 0; t < RelocationTicks && !flight.Side.WrappedAround; ++t) {
+            flight.Tick();
+            const TPoint probe = flight.Sim.CurPos();
+            const bool over = atlas.SampleAt(probe).has_value();
+            steps += over;
+            const std::optional<TPoint>& estimate = flight.Side.Estimate;
+            if (estimate && !Within2(*estimate, probe)) {
+                ++wrong;
+            } else if (estimate && over) {
+                found = true;
+                break;
+            }
+        }
+        if (steps == 0) {
+            continue;
+        }
+        ++row.Trials;
+        row.WrongAccepted += wrong;
+        if (found) {
+            row.Steps.push_back(steps);
+        }
+    }
+    return row;
+}
+
+} // namespace
+
+double TNavigationRow::AcceptedPercent() const {
+    return StepsOverMap == 0
+               ? 0
+               : 100.0 * static_cast<double>(AcceptedOverMap) / static_cast<double>(StepsOverMap);
+}
+
+double TNavigationRow::WrongPercent() const {
+    return Accepted == 0
+               ? 0
+               : 100.0 * static_cast<double>(AcceptedWrong) / static_cast<double>(Accepted);
+}
+
+std::optional<int> TRelocationRow::Percentile(double share) const {
+    if (Trials == 0) {
+        return std::nullopt;
+    }
+    std::vector<int> sorted = Steps;
+    std::sort(sorted.begin(), sorted.end());
+    // The nearest-rank percentile over every trial.
+    const auto rank =
+        static_cast<std::size_t>(std::max(1.0, std::ceil(share * static_cast<double>(Trials))));
+    if (rank > sorted.size()) {
+        return std::nullopt;
+    }
+    return sorted[rank - 1];
+}
+
+TNavigationEvaluation EvaluateNavigation(const TMapSet& maps, int crossings, int relocations,
+                                         uint32_t seed, const TProgress& progress) {
+    const std::vector<TMapSite> sites = maps.Sites();
+    const TMapAtlas atlas(sites, maps.Spiral());
+    TNavigationEvaluation e;
+    const double runs = static_cast<double>(NavMethods.size() * NavNoiseLevels.size());
+    for (TNavMethod method : NavMethods) {
+        for (int noise : NavNoiseLevels) {
+            e.Flights.push_back(FlyMethod(method, noise, sites, atlas, crossings, seed));
+            if (progress) {
+                progress("navigation", static_cast<double>(e.Flights.size()) / runs);
+            }
+        }
+    }
+    for (TNavMethod method : NavMethods) {
+        for (int noise : NavNoiseLevels) {
+            e.Relocations.push_back(Relocate(method, noise, sites, atlas, relocations, seed));
+            if (progress) {
+                progress("relocation", static_cast<double>(e.Relocations.size()) / runs);
+            }
+        }
+    }
+    return e;
+}
