@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 constexpr int MapPixels = 100;
@@ -160,25 +161,32 @@ QImage TNavigatorView::MapPicture() const {
     QPainter painter(&picture);
     painter.drawImage(QRect(0, 0, side, side), TerrainPicture(map));
 
-    // The belief over this map, each held position shaded by its weight against the heaviest.
-    QImage belief(MapPixels, MapPixels, QImage::Format_ARGB32);
-    belief.fill(Qt::transparent);
-    double heaviest = 0;
+    // The belief over this map, each held position (summed over its wind phases) shaded by its
+    // weight against the heaviest. Weights span orders of magnitude: the shade deepens with the
+    // logarithm of the share, from a millionth of the heaviest (faint) to the heaviest (solid).
+    std::vector<double> weights(static_cast<std::size_t>(MapPixels * MapPixels), 0.0);
+    const auto cell = [&rect](TPoint p) {
+        return static_cast<std::size_t>((p.Y - rect.Top) * MapPixels + (p.X - rect.Left));
+    };
     for (const THypothesis& h : FShown.Belief) {
         if (rect.Contains(h.Probe)) {
-            heaviest = std::max(heaviest, h.Weight);
+            weights[cell(h.Probe)] += h.Weight;
         }
     }
-    for (const THypothesis& h : FShown.Belief) {
-        if (!rect.Contains(h.Probe) || heaviest <= 0) {
-            continue;
+    const double heaviest = *std::max_element(weights.begin(), weights.end());
+    QImage belief(MapPixels, MapPixels, QImage::Format_ARGB32);
+    belief.fill(Qt::transparent);
+    for (int y = 0; y < MapPixels && heaviest > 0; ++y) {
+        for (int x = 0; x < MapPixels; ++x) {
+            const double weight = weights[static_cast<std::size_t>(y * MapPixels + x)];
+            if (weight <= 0) {
+                continue;
+            }
+            const double decades = std::log10(std::max(weight / heaviest, 1e-6));
+            QColor shade = BeliefColour();
+            shade.setAlpha(90 + static_cast<int>(std::lround(165 * (1 + decades / 6))));
+            belief.setPixelColor(x, y, shade);
         }
-        // Weights span orders of magnitude: the shade deepens with the logarithm of the share,
-        // from a millionth of the heaviest (faint) to the heaviest (solid).
-        const double decades = std::log10(std::max(h.Weight / heaviest, 1e-6));
-        QColor shade = BeliefColour();
-        shade.setAlpha(90 + static_cast<int>(std::lround(165 * (1 + decades / 6))));
-        belief.setPixelColor(h.Probe.X - rect.Left, h.Probe.Y - rect.Top, shade);
     }
     painter.drawImage(QRect(0, 0, side, side), belief);
 

@@ -200,7 +200,9 @@ TEST(NavigatorView, ShowsTheMapUnderTheEstimateWithTheBeliefTheMarksAndTheFigure
                                   .Confidence = 0.995,
                                   .Refusal = TRefusal::None,
                                   .Candidates = 3};
-    shown.Belief = {{{340, 260}, 0.9}, {{350, 220}, 0.05}, {{120, 210}, 0.05}};
+    // The estimate's place held in two wind phases, together heavier than the next place.
+    shown.Belief = {
+        {{340, 260}, 0.3, 0}, {{340, 260}, 0.3, 2}, {{350, 220}, 0.35, 0}, {{120, 210}, 0.05, 0}};
     shown.Probe = {370, 280};
     shown.LastRefusal = TRefusal::Ambiguous;
     shown.StepsOverMap = 10;
@@ -216,7 +218,7 @@ TEST(NavigatorView, ShowsTheMapUnderTheEstimateWithTheBeliefTheMarksAndTheFigure
     const QColor white(0xFF, 0xFF, 0xFF);
     EXPECT_EQ(cell(10, 10), white);
     EXPECT_EQ(cell(30, 50), QColor(0xA0, 0xA0, 0xA0)); // terrain
-    // Held positions shaded towards the belief's green, the heavier the deeper.
+    // Held positions shaded towards the belief's green, the heavier (over all phases) the deeper.
     const QColor light = cell(50, 20);
     EXPECT_NE(light, white);
     EXPECT_GT(light.green(), light.red());
