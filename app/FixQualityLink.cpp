@@ -1,12 +1,20 @@
 // The main window's side of the fix-quality window: F2 opens and closes it.
 #include "app/FixQualityWindow.h"
 #include "app/Main.h"
+#include "app/NavigatorView.h"
 
+#include <QCheckBox>
 #include <QKeyEvent>
 
 void TEnvironment::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F2 && !event->isAutoRepeat()) {
         RunHandler([this] { ToggleFixQuality(); });
+        return;
+    }
+    // The fix-quality window never takes the focus: its check box's mnemonic works from here.
+    if (event->key() == Qt::Key_N && event->modifiers() == Qt::AltModifier &&
+        FNavigatorView != nullptr && FNavigatorView->isVisible()) {
+        FNavigatorView->SteeringBox()->click();
         return;
     }
     TForm::keyPressEvent(event);
@@ -18,7 +26,15 @@ void TEnvironment::ToggleFixQuality() {
         return;
     }
     if (FFixQuality == nullptr) {
-        FFixQuality = std::make_unique<TFixQualityWindow>(MapSites(), *FSpiral, FFixTally, this);
+        const std::vector<TMapSite> maps = MapSites();
+        FFixQuality = std::make_unique<TFixQualityWindow>(maps, *FSpiral, FFixTally, this);
+        FNavigatorView = new TNavigatorView( // a child of the fix-quality window
+            maps, [this] { return FNavigator.Shown(); }, FNavigator.SteerBy(),
+            [this](bool on) { RunHandler([this, on] { SetSteerByNavigator(on); }); },
+            FFixQuality.get());
+        FFixQuality->SetFooter(FNavigatorView);
     }
     FFixQuality->Open(*this, FFlight.CurPos());
+    StartNavigatorIfWanted();
+    FNavigatorView->Refresh();
 }

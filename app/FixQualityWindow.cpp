@@ -70,9 +70,19 @@ TFixQualityWindow::~TFixQualityWindow() {
 void TFixQualityWindow::Relayout() {
     const int line = fontMetrics().height();
     const int width = std::max(MapPixels * FScale, TextWidth) + 2 * Margin;
-    const int height = 2 * Margin + line + Gap + MapPixels * FScale + Gap + LegendRows * line +
-                       Gap + FigureLineCount * line;
+    int height = 2 * Margin + line + Gap + MapPixels * FScale + Gap + LegendRows * line + Gap +
+                 FigureLineCount * line;
+    if (FFooter != nullptr) {
+        const int footerHeight = FFooter->heightForWidth(width - 2 * Margin);
+        FFooter->setGeometry(Margin, height - Margin + Gap, width - 2 * Margin, footerHeight);
+        height += Gap + footerHeight;
+    }
     setFixedSize(width, height);
+}
+
+void TFixQualityWindow::SetFooter(QWidget* footer) {
+    FFooter = footer;
+    Relayout();
 }
 
 void TFixQualityWindow::Open(const QWidget& beside, TPoint probe) {

@@ -32,6 +32,9 @@ class TFixQualityWindow : public QWidget {
     void Open(const QWidget& beside, TPoint probe);
     // Follows the probe after a tick while the window is shown.
     void Follow(TPoint probe);
+    // A part of the window's own below the figures, as wide as the map picture; the window
+    // sizes it to its width and makes room for its height.
+    void SetFooter(QWidget* footer);
 
     // Pixels per map pixel, chosen when the window opens from the room beside the main window.
     int Scale() const { return FScale; }
@@ -60,6 +63,7 @@ class TFixQualityWindow : public QWidget {
     const TPointList& FSpiral;
     const TFixTally& FTally;
     std::vector<QImage> FPictures; // at the window's scale, once ready
+    QWidget* FFooter = nullptr;    // a child of the window
     int FScale = 3;
     int FShown = 0;
     bool FOverMap = false;

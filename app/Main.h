@@ -4,6 +4,7 @@
 
 #include "app/Craft.h"
 #include "app/RunClock.h"
+#include "app/WindowNavigator.h"
 #include "flight/Simulation.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
@@ -95,6 +96,14 @@ class TEnvironment : public TForm {
     // The simulation: route, motion model, probe point and trace.
     const TSimulation& Flight() const { return FFlight; }
 
+    // The choice to steer by the navigator in terrain-referencing mode (off at start), shown
+    // by the check box of the fix-quality window.
+    void SetSteerByNavigator(bool on);
+    bool SteerByNavigator() const { return FNavigator.SteerBy(); }
+    const TWindowNavigator& Navigator() const { return FNavigator; }
+    // Where the probe of a craft at the route's start lies.
+    TPoint StartProbe() const;
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -108,6 +117,11 @@ class TEnvironment : public TForm {
     std::vector<TImage*> MapPictures() const;
     // The maps as the position fix sees them, in walk order; waits for the index build.
     std::vector<TMapSite> MapSites();
+    // The maps' rectangles and rasters in walk order, at once; with the tries when withIndex
+    // (which may still be building: MapSites waits for them).
+    std::vector<TMapSite> MapRasters(bool withIndex) const;
+    // Starts the navigator when the choice or the open fix-quality window needs it.
+    void StartNavigatorIfWanted();
     // Waits for the tries that start-up left building. A build that failed is reported as
     // start-up errors are, and leaves the maps without tries.
     void WaitForMapIndex();
@@ -134,7 +148,10 @@ class TEnvironment : public TForm {
     // the spiral and the tally, so it is declared after them and goes before they do (a child
     // widget that Qt deleted would outlive them).
     TFixTally FFixTally;
+    // The navigator, made when first needed; the fix-quality window shows it, so it goes after.
+    TWindowNavigator FNavigator;
     std::unique_ptr<TFixQualityWindow> FFixQuality;
+    TNavigatorView* FNavigatorView = nullptr; // a child of FFixQuality
     // The tries' build while it may still run: it reads Matrix and FSpiral and fills the tries
     // in FComponents, so it is declared after them and ends before they go.
     std::unique_ptr<TBackgroundMapIndexBuild> FIndexBuild;

@@ -63,12 +63,17 @@ void TEnvironment::WaitForMapIndex() {
 
 std::vector<TMapSite> TEnvironment::MapSites() {
     WaitForMapIndex();
+    return MapRasters(true);
+}
+
+std::vector<TMapSite> TEnvironment::MapRasters(bool withIndex) const {
     std::vector<TMapSite> maps;
     for (TImage* picture : MapPictures()) {
         const std::size_t m = maps.size();
-        maps.push_back(TMapSite{
-            TMapRect{picture->Left(), picture->Top(), picture->Width(), picture->Height()},
-            m < Matrix.size() ? &Matrix[m] : nullptr, m < MapIndex.size() ? MapIndex[m] : nullptr});
+        maps.push_back(
+            TMapSite{TMapRect{picture->Left(), picture->Top(), picture->Width(), picture->Height()},
+                     m < Matrix.size() ? &Matrix[m] : nullptr,
+                     withIndex && m < MapIndex.size() ? MapIndex[m] : nullptr});
     }
     return maps;
 }

@@ -10,7 +10,8 @@ namespace {
 // What a tick shows of itself on the window.
 class TWindowSide final : public TTickSide {
   public:
-    explicit TWindowSide(TEnvironment& window) : FWindow(window) {}
+    TWindowSide(TEnvironment& window, TWindowNavigator& navigator)
+        : FWindow(window), FNavigator(navigator) {}
 
     void DrawTrace() override {
         FWindow.DrawTrace();
@@ -19,17 +20,43 @@ class TWindowSide final : public TTickSide {
     int32_t LocatePosition(TPoint probe, TPoint& located) override {
         int32_t found = 0;
         FWindow.LocatePosition(probe, found, located);
+        if (FNavigator.SteerBy()) {
+            // Steered by the navigator: by its estimate while it accepts one, otherwise (and
+            // while the maps are still being sampled for it) as over no map. What the window
+            // shows and logs of the fix stays as it is.
+            FNavigator.Observe(probe);
+            FObserved = true;
+            if (const std::optional<TPoint> estimate = FNavigator.SteeringPoint()) {
+                located = *estimate;
+            } else if (found != 0) {
+                found = 0;
+                FOverMapUnsteered = true;
+            }
+        }
         return found;
     }
     void ShowStatus(std::string_view text) override {
-        FWindow.Label3->SetCaption(std::string(text));
+        // The status names what the probe is over: referencing goes on while the navigator
+        // refuses its fix.
+        FWindow.Label3->SetCaption(std::string(FOverMapUnsteered ? ReferencingStatus : text));
+        FOverMapUnsteered = false;
+    }
+    void Commanded(TPoint move) override {
+        if (FNavigator.Running() && !FObserved) {
+            FNavigator.Observe(FWindow.Flight().CurPos());
+        }
+        FNavigator.Commanded(move);
     }
     void PaintPath() override {
         FWindow.PaintPath();
         FTraceOnTop = false;
     }
-    // The whole window at once: the route and the trace drawn on its canvas go.
-    void Wrapped() override { FWindow.Repaint(); }
+    // The whole window at once: the route and the trace drawn on its canvas go. The craft is
+    // back at the start, where the navigator knows it to be.
+    void Wrapped() override {
+        FWindow.Repaint();
+        FNavigator.Restart(FWindow.StartProbe());
+    }
 
     // A tick cut short after drawing the trace leaves the whole trace lying over the route.
     void Interrupted() {
@@ -40,7 +67,10 @@ class TWindowSide final : public TTickSide {
 
   private:
     TEnvironment& FWindow;
+    TWindowNavigator& FNavigator;
     bool FTraceOnTop = false;
+    bool FObserved = false;         // the navigator has read the ground this tick
+    bool FOverMapUnsteered = false; // the navigator refused the fix over a map
 };
 } // namespace
 
@@ -59,7 +89,8 @@ void TEnvironment::MainTimerTimer() {
     if (!FFlight.Launched()) {
         return;
     }
-    TWindowSide side(*this);
+    StartNavigatorIfWanted();
+    TWindowSide side(*this, FNavigator);
     try {
         FFlight.Tick(
             TTickControls{.Trace = TraceChk->Checked(), .Wind = WindChk->Checked(), .Mode = Mode()},

@@ -39,6 +39,8 @@ struct TEnvironmentTestAccess {
         return env.MapIndex.at(m);
     }
     static TSimulation& Flight(TEnvironment& env) { return env.FFlight; }
+    // Waits until the navigator that the window started runs.
+    static void SettleNavigator(TEnvironment& env) { env.FNavigator.Settle(); }
 };
 
 struct TSimulationTestAccess {

@@ -1,0 +1,29 @@
+// The demo's command line: the options it takes, read before any window exists, so that
+// --help and --version answer without a display.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+// What the window starts with.
+struct TDemoOptions {
+    // Terrain referencing steers by the navigator's estimate instead of the probe point.
+    bool SteerByNavigator = false;
+};
+
+struct TCommandLine {
+    TDemoOptions Options;
+    // Set when the program ends here, without a window: the exit status, with Out for standard
+    // output and Err for standard error.
+    std::optional<int> Exit;
+    std::string Out;
+    std::string Err;
+};
+
+// Reads args (without the program's name) left to right: --help or --version ends the reading
+// with its text and status 0; an argument it does not know ends it with a message naming the
+// argument and status 2. program names the program in the texts.
+TCommandLine ReadCommandLine(std::span<const std::string_view> args, std::string_view program,
+                             std::string_view version);

@@ -1,0 +1,264 @@
+#include "app/NavigatorView.h"
+
+#include "terrain/Raster.h"
+
+#include <QCheckBox>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QShowEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+constexpr int MapPixels = 100;
+constexpr int Gap = 6;
+constexpr int FigureLineCount = 6;
+constexpr int Swatch = 10;
+constexpr int RefreshMs = 100; // ten pictures a second: the tick runs a hundred times
+
+const QColor GroundColour(0xFF, 0xFF, 0xFF);
+const QColor TerrainColour(0xA0, 0xA0, 0xA0);
+
+int ScaleFor(int width) {
+    return std::max(1, width / MapPixels);
+}
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString Percent(double share) {
+    return QString::number(100 * share, 'f', 1) + QStringLiteral(" %");
+}
+
+// A plus through the cell's centre, two cells long each way.
+void DrawEstimateMark(QPainter& painter, QPoint centre, int size) {
+    painter.setPen(QPen(TNavigatorView::EstimateColour(), 2));
+    painter.drawLine(centre + QPoint(-size, 0), centre + QPoint(size, 0));
+    painter.drawLine(centre + QPoint(0, -size), centre + QPoint(0, size));
+}
+
+void DrawProbeMark(QPainter& painter, QPoint centre, int radius) {
+    painter.setPen(QPen(TNavigatorView::ProbeColour(), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, radius, radius);
+}
+} // namespace
+
+QColor TNavigatorView::BeliefColour() {
+    return {0x00, 0x90, 0x30};
+}
+QColor TNavigatorView::EstimateColour() {
+    return {0xE0, 0x10, 0x10};
+}
+QColor TNavigatorView::ProbeColour() {
+    return {0x1E, 0x3C, 0xFF};
+}
+
+TNavigatorView::TNavigatorView(std::vector<TMapSite> maps, TSource source, bool steering,
+                               TChoice onChoice, QWidget* parent)
+    : QWidget(parent), FMaps(std::move(maps)), FSource(std::move(source)),
+      FOnChoice(std::move(onChoice)), FSteering(new QCheckBox(this)), FTerrain(FMaps.size()) {
+    // The window around the view refuses the focus; the check box takes it within it, so that
+    // Tab reaches it and Space or the mnemonic (Alt+N) flips it.
+    FSteering->setText(QStringLiteral("Steer by the &navigator"));
+    FSteering->setToolTip(QStringLiteral(
+        "In terrain-referencing mode, steer by the navigator's estimate instead of the probe"));
+    FSteering->setFocusPolicy(Qt::StrongFocus);
+    FSteering->setChecked(steering);
+    connect(FSteering, &QCheckBox::toggled, this, [this](bool on) {
+        if (FOnChoice) {
+            FOnChoice(on);
+        }
+    });
+    FTimer.setInterval(RefreshMs);
+    connect(&FTimer, &QTimer::timeout, this, [this] { Refresh(); });
+    resize(2 * MapPixels, heightForWidth(2 * MapPixels));
+}
+
+void TNavigatorView::SetSteering(bool on) {
+    const QSignalBlocker quiet(FSteering);
+    FSteering->setChecked(on);
+}
+
+int TNavigatorView::Scale() const {
+    return ScaleFor(width());
+}
+
+int TNavigatorView::heightForWidth(int width) const {
+    const int line = fontMetrics().height();
+    return FSteering->sizeHint().height() + Gap + line + Gap + MapPixels * ScaleFor(width) + Gap +
+           line + Gap + FigureLineCount * line;
+}
+
+void TNavigatorView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FSteering->setGeometry(0, 0, width(), FSteering->sizeHint().height());
+}
+
+void TNavigatorView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Refresh();
+    FTimer.start();
+}
+
+void TNavigatorView::hideEvent(QHideEvent* event) {
+    FTimer.stop();
+    QWidget::hideEvent(event);
+}
+
+void TNavigatorView::Refresh() {
+    FShown = FSource ? FSource() : TNavigatorShown{};
+    ChooseMap();
+    update();
+}
+
+void TNavigatorView::ChooseMap() {
+    if (!FShown.Running) {
+        return;
+    }
+    // The map under the estimate; away from the maps, the one under the probe; else the last.
+    for (TPoint p : {FShown.Estimate.Probe, FShown.Probe}) {
+        for (std::size_t m = 0; m < FMaps.size(); ++m) {
+            if (FMaps[m].Rect.Contains(p)) {
+                FShownMap = m;
+                return;
+            }
+        }
+    }
+}
+
+const QImage& TNavigatorView::TerrainPicture(std::size_t map) const {
+    QImage& picture = FTerrain[map];
+    if (!picture.isNull()) {
+        return picture;
+    }
+    picture = QImage(MapPixels, MapPixels, QImage::Format_RGB32);
+    picture.fill(GroundColour);
+    if (const TRaster* raster = FMaps[map].Raster) {
+        for (int y = 0; y < MapPixels; ++y) {
+            for (int x = 0; x < MapPixels; ++x) {
+                if (raster->At(y + RasterMargin, x + RasterMargin) != 0) {
+                    picture.setPixelColor(x, y, TerrainColour);
+                }
+            }
+        }
+    }
+    return picture;
+}
+
+QImage TNavigatorView::MapPicture() const {
+    const int side = MapPixels * Scale();
+    QImage picture(side, side, QImage::Format_RGB32);
+    picture.fill(GroundColour);
+    if (!FShownMap) {
+        return picture;
+    }
+    const std::size_t map = *FShownMap;
+    const TMapRect& rect = FMaps[map].Rect;
+    QPainter painter(&picture);
+    painter.drawImage(QRect(0, 0, side, side), TerrainPicture(map));
+
+    // The belief over this map, each held position (summed over its wind phases) shaded by its
+    // weight against the heaviest. Weights span orders of magnitude: the shade deepens with the
+    // logarithm of the share, from a millionth of the heaviest (faint) to the heaviest (solid).
+    std::vector<double> weights(static_cast<std::size_t>(MapPixels * MapPixels), 0.0);
+    const auto cell = [&rect](TPoint p) {
+        return static_cast<std::size_t>((p.Y - rect.Top) * MapPixels + (p.X - rect.Left));
+    };
+    for (const THypothesis& h : FShown.Belief) {
+        if (rect.Contains(h.Probe)) {
+            weights[cell(h.Probe)] += h.Weight;
+        }
+    }
+    const double heaviest = *std::max_element(weights.begin(), weights.end());
+    QImage belief(MapPixels, MapPixels, QImage::Format_ARGB32);
+    belief.fill(Qt::transparent);
+    for (int y = 0; y < MapPixels && heaviest > 0; ++y) {
+        for (int x = 0; x < MapPixels; ++x) {
+            const double weight = weights[static_cast<std::size_t>(y * MapPixels + x)];
+            if (weight <= 0) {
+                continue;
+            }
+            const double decades = std::log10(std::max(weight / heaviest, 1e-6));
+            QColor shade = BeliefColour();
+            shade.setAlpha(90 + static_cast<int>(std::lround(165 * (1 + decades / 6))));
+            belief.setPixelColor(x, y, shade);
+        }
+    }
+    painter.drawImage(QRect(0, 0, side, side), belief);
+
+    const auto at = [&](TPoint p) {
+        return QPoint((p.X - rect.Left) * Scale() + Scale() / 2,
+                      (p.Y - rect.Top) * Scale() + Scale() / 2);
+    };
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (rect.Contains(FShown.Probe)) {
+        DrawProbeMark(painter, at(FShown.Probe), 2 * Scale() + 1);
+    }
+    if (rect.Contains(FShown.Estimate.Probe)) {
+        DrawEstimateMark(painter, at(FShown.Estimate.Probe), 2 * Scale());
+    }
+    return picture;
+}
+
+QStringList TNavigatorView::FigureLines() const {
+    QStringList lines;
+    if (!FShown.Running) {
+        lines << QStringLiteral("The navigator runs while this window is open")
+              << QStringLiteral("or the craft steers by it.");
+        return lines;
+    }
+    const TNavEstimate& e = FShown.Estimate;
+    lines << QStringLiteral("State: %1, %2 within 2 px")
+                 .arg(Text(NavStateName(e.State)), Percent(e.Confidence));
+    lines << QStringLiteral("Last refusal: %1")
+                 .arg(FShown.LastRefusal ? Text(RefusalName(*FShown.LastRefusal))
+                                         : QStringLiteral("none yet"));
+    lines << QStringLiteral("Candidates held: %1").arg(e.Candidates);
+    lines << QStringLiteral("Steps localised: %1 of %2 over a map")
+                 .arg(FShown.StepsLocalised)
+                 .arg(FShown.StepsOverMap);
+    lines << QStringLiteral("Fixes accepted: %1").arg(FShown.Accepted);
+    lines << QStringLiteral("Accepted, over 2 px off: %1").arg(FShown.AcceptedWrong);
+    return lines;
+}
+
+void TNavigatorView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const int line = fontMetrics().height();
+    const int ascent = fontMetrics().ascent();
+    int y = FSteering->height() + Gap;
+
+    QString heading = QStringLiteral("Navigator: not running");
+    if (FShown.Running) {
+        heading = FShownMap ? QStringLiteral("Navigator, map %1").arg(*FShownMap + 1)
+                            : QStringLiteral("Navigator: over no map yet");
+    }
+    painter.drawText(0, y + ascent, heading);
+    y += line + Gap;
+
+    painter.drawImage(0, y, MapPicture());
+    y += MapPixels * Scale() + Gap;
+
+    // Legend: the belief's shade, the estimate's and the probe's marks.
+    const int column = width() / 3;
+    const int mid = y + line / 2;
+    painter.fillRect(QRect(0, mid - Swatch / 2, Swatch, Swatch), BeliefColour());
+    painter.setRenderHint(QPainter::Antialiasing);
+    DrawEstimateMark(painter, QPoint(column + Swatch / 2, mid), Swatch / 2);
+    DrawProbeMark(painter, QPoint(2 * column + Swatch / 2, mid), Swatch / 2);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(Swatch + 4, y + ascent, QStringLiteral("belief"));
+    painter.drawText(column + Swatch + 4, y + ascent, QStringLiteral("estimate"));
+    painter.drawText(2 * column + Swatch + 4, y + ascent, QStringLiteral("probe"));
+    y += line + Gap;
+
+    for (const QString& text : FigureLines()) {
+        painter.drawText(0, y + ascent, text);
+        y += line;
+    }
+}

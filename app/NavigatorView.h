@@ -1,0 +1,84 @@
+// The navigator on screen, a part of the fix-quality window: the choice to steer by it, the map
+// under its estimate with its belief shaded, the estimate and the true probe marked, its state,
+// the reason of its last refusal and the figures of this run. It reads what it shows from its
+// source on a timer while it is visible, never from the tick.
+#pragma once
+
+#include "navigation/Navigator.h"
+#include "terrain/PositionFix.h"
+
+#include <QImage>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QCheckBox;
+
+// What the view shows of the navigator at one moment.
+struct TNavigatorShown {
+    bool Running = false; // false: nothing below holds
+    TNavEstimate Estimate;
+    std::vector<THypothesis> Belief;
+    TPoint Probe;                        // the true probe point of the last reading
+    std::optional<TRefusal> LastRefusal; // the latest reading that gave no fix
+    int64_t StepsOverMap = 0;
+    int64_t StepsLocalised = 0;
+    int64_t Accepted = 0;
+    int64_t AcceptedWrong = 0; // accepted estimates more than 2 px from the true probe
+};
+
+class TNavigatorView : public QWidget {
+  public:
+    using TSource = std::function<TNavigatorShown()>;
+    using TChoice = std::function<void(bool)>;
+
+    // maps: in walk order, rectangles and rasters (owned elsewhere, alive while shown);
+    // steering: the choice's state at the start; onChoice: told when the check box changes it.
+    TNavigatorView(std::vector<TMapSite> maps, TSource source, bool steering, TChoice onChoice,
+                   QWidget* parent);
+
+    // Map cells of width / 100 pixels square.
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    // Reads the source again and repaints.
+    void Refresh();
+    void SetSteering(bool on);
+
+    QCheckBox* SteeringBox() const { return FSteering; }
+    // Index (0 ..) in walk order of the map shown; none before the navigator has run.
+    std::optional<std::size_t> ShownMap() const { return FShownMap; }
+    // The picture of the map shown, belief and marks included, at the view's scale.
+    QImage MapPicture() const;
+    QStringList FigureLines() const;
+
+    // Colours of the belief's shading, the estimate's mark and the true probe's mark.
+    static QColor BeliefColour();
+    static QColor EstimateColour();
+    static QColor ProbeColour();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    // Pixels per map pixel: the width shared by the 100 map pixels.
+    int Scale() const;
+    void ChooseMap();
+    const QImage& TerrainPicture(std::size_t map) const;
+
+    std::vector<TMapSite> FMaps;
+    TSource FSource;
+    TChoice FOnChoice;
+    QCheckBox* FSteering;
+    QTimer FTimer;
+    TNavigatorShown FShown;
+    std::optional<std::size_t> FShownMap;
+    mutable std::vector<QImage> FTerrain; // per map, made when first shown
+};

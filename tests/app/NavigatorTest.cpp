@@ -1,0 +1,245 @@
+// Steering by the navigator: the choice reached by the keyboard in the fix-quality window, the
+// tick steering by the accepted estimate (and as over no map while there is none) with every
+// label as before, the navigator run for the window changing no flight, and its picture.
+#include "AppFixture.h"
+
+#include "app/FixQualityWindow.h"
+#include "app/NavigatorView.h"
+#include "flight/Route.h"
+#include "navigation/MapAtlas.h"
+#include "navigation/NavigatedSteering.h"
+#include "terrain/Home.h"
+#include "tools/eval/DemoLayout.h"
+#include "tools/eval/MapSide.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QTest>
+
+namespace {
+constexpr std::string_view Referencing = "Производится привязка";
+constexpr std::string_view Inertial = "Инерциальное движение";
+
+std::vector<TMapSite> DemoSites(TEnvironment& env) {
+    std::vector<TMapSite> sites;
+    for (std::size_t m = 0; m < 4; ++m) {
+        sites.push_back(TMapSite{DemoMaps[m], &TEnvironmentTestAccess::Matrix(env, m),
+                                 TEnvironmentTestAccess::MapIndex(env, m)});
+    }
+    return sites;
+}
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The correction that steers from point p: up or down to the route at p's column.
+int32_t SteerFrom(TPoint p, const TArrayPoint& route) {
+    TController controller;
+    controller.Compute(p, route);
+    return controller.FError;
+}
+} // namespace
+
+TEST_F(AppTest, TheNavigatorChoiceIsACheckBoxOfTheFixQualityWindowReachedByTheKeyboard) {
+    TEnvironment& env = MakeWindow();
+    env.show();
+    QTest::keyClick(&env, Qt::Key_F2);
+    TFixQualityWindow* window = env.FixQualityWindow();
+    ASSERT_NE(window, nullptr);
+    auto* view = window->findChild<TNavigatorView*>();
+    ASSERT_NE(view, nullptr);
+    QCheckBox* box = view->SteeringBox();
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_FALSE(box->isChecked()); // off by default
+    EXPECT_FALSE(env.SteerByNavigator());
+    EXPECT_EQ(box->text(), QStringLiteral("Steer by the &navigator"));
+
+    // Within the window Tab gives the box the focus and Space checks it.
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    QTest::keyClick(window, Qt::Key_Tab);
+    EXPECT_TRUE(box->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_TRUE(env.SteerByNavigator());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_FALSE(env.SteerByNavigator());
+
+    // The mnemonic, Alt+N, from the main window, which keeps the focus on a desktop.
+    QApplication::setActiveWindow(&env);
+    env.WindChk->setFocus();
+    QTest::keyClick(env.WindChk, Qt::Key_N, Qt::AltModifier);
+    EXPECT_TRUE(env.SteerByNavigator());
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_FALSE(env.WindChk->Checked());
+
+    // Set from outside (the command line), the box shows it.
+    env.SetSteerByNavigator(false);
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(AppTest, SteeringByTheNavigatorSteersByItsAcceptedEstimateAndAsOverNoMapWithoutOne) {
+    TEnvironment& env = MakeWindow();
+    env.WindChk->SetChecked(true);
+    env.SetSteerByNavigator(true);
+    TEnvironmentTestAccess::SettleNavigator(env);
+    ASSERT_TRUE(env.Navigator().Running());
+    env.TreeControlBut->SetDown(true);
+
+    // A twin of the window's navigator, fed the same, tells the estimate of every tick.
+    const std::vector<TMapSite> sites = DemoSites(env);
+    const auto spiral = MakeSpiral(100);
+    const TMapAtlas atlas(sites, *spiral);
+    TNavigatedSteering twin(atlas);
+    const TPoint start{0, 191};
+    twin.Reset(start);
+    const TArrayPoint& route = env.Flight().Path();
+
+    int accepted = 0;    // over a map, steered by the estimate
+    int refused = 0;     // over a map, steered as over none
+    int unlikeProbe = 0; // steered otherwise than from the probe
+    int previousLeft = env.Craft->Left();
+    for (int tick = 0; tick < 3000; ++tick) {
+        SCOPED_TRACE(testing::Message() << "tick " << tick);
+        if (tick == 1700) { // moved by a click over the background, unknown to the navigator
+            env.FormMouseDown(TMouseButton::mbLeft, {}, 90, 120);
+            previousLeft = env.Craft->Left();
+        }
+        const TPoint probe = env.Craft->Probe();
+        twin.Observe(probe);
+        const std::optional<TPoint> estimate = twin.SteeringPoint();
+        const TPositionFix fix = FixPosition(sites, *spiral, probe);
+        env.Label1->SetCaption("-");
+
+        env.MainTimerTimer();
+
+        const int32_t inertially = -RouteDelta(env.Flight().PathDelta(), probe.X);
+        int32_t expected = inertially;
+        if (fix.Found != 0 && estimate) {
+            expected = SteerFrom(*estimate, route);
+            ++accepted;
+        } else if (fix.Found != 0) {
+            ++refused;
+        }
+        ASSERT_EQ(env.Craft->Correction(), expected);
+        unlikeProbe += fix.Found != 0 && expected != SteerFrom(probe, route);
+        // What the window shows is the fix from the probe, as without the navigator.
+        ASSERT_EQ(env.Label3->Caption(), fix.Found != 0 ? Referencing : Inertial);
+        if (fix.Referenced) {
+            const TPoint r = *fix.Referenced;
+            ASSERT_EQ(env.Label1->Caption(), std::to_string(r.X) + ";" + std::to_string(r.Y));
+        } else {
+            ASSERT_EQ(env.Label1->Caption(), "-");
+        }
+
+        twin.Commanded(TPoint{env.Craft->Speed(), -env.Craft->Correction()});
+        if (env.Craft->Left() < previousLeft) {
+            twin.Reset(start);
+        }
+        previousLeft = env.Craft->Left();
+    }
+    EXPECT_GT(accepted, 100);
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(unlikeProbe, 0);
+    EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(AppTest, TheNavigatorRunForTheFixQualityWindowChangesNoFlight) {
+    TEnvironment& env = MakeWindow();
+    env.WindChk->SetChecked(true);
+    env.TreeControlBut->SetDown(true);
+    env.ToggleFixQuality();
+    TEnvironmentTestAccess::SettleNavigator(env);
+    EXPECT_TRUE(env.Navigator().Running());
+
+    TMapSide side(DemoSites(env));
+    TSimulation core;
+    core.FindPath(DemoWidth, DemoHeight);
+    TCraftPosition craft(0, 191 - 25, 50);
+    core.Launch(craft);
+    for (int tick = 0; tick < 1200; ++tick) {
+        SCOPED_TRACE(testing::Message() << "tick " << tick);
+        env.MainTimerTimer();
+        core.Tick(TTickControls{.Trace = false, .Wind = true, .Mode = TMode::Terrain}, side);
+        ASSERT_EQ(env.Craft->Left(), craft.Left());
+        ASSERT_EQ(env.Craft->Top(), craft.Top());
+        ASSERT_EQ(env.Craft->Correction(), craft.Correction());
+    }
+    EXPECT_GT(env.Navigator().Shown().StepsOverMap, 0);
+}
+
+TEST_F(AppTest, TheNavigatorStartsOnlyWhenNeeded) {
+    TEnvironment& env = MakeWindow();
+    env.TreeControlBut->SetDown(true);
+    Tick(50);
+    EXPECT_FALSE(env.Navigator().Running()); // neither the choice nor the window
+    env.SetSteerByNavigator(true);
+    TEnvironmentTestAccess::SettleNavigator(env);
+    EXPECT_TRUE(env.Navigator().Running());
+}
+
+// A hand-made view: two maps, the estimate and most of the belief on the second.
+TEST(NavigatorView, ShowsTheMapUnderTheEstimateWithTheBeliefTheMarksAndTheFigures) {
+    TRaster raster;
+    raster.At(60, 40) = 1; // map pixel (30, 50)
+    const std::vector<TMapSite> maps{{TMapRect{100, 200, 100, 100}, &raster, nullptr},
+                                     {TMapRect{300, 200, 100, 100}, &raster, nullptr}};
+    TNavigatorShown shown;
+    TNavigatorView view(
+        maps, [&shown] { return shown; }, false, {}, nullptr);
+    view.resize(300, view.heightForWidth(300)); // cells of 3 x 3 pixels
+    view.Refresh();
+    EXPECT_FALSE(view.ShownMap());
+    EXPECT_EQ(view.FigureLines().first().left(21), QStringLiteral("The navigator runs wh"));
+
+    shown.Running = true;
+    shown.Estimate = TNavEstimate{.Probe = {340, 260},
+                                  .State = TNavState::Localised,
+                                  .Confidence = 0.995,
+                                  .Refusal = TRefusal::None,
+                                  .Candidates = 3};
+    // The estimate's place held in two wind phases, together heavier than the next place.
+    shown.Belief = {
+        {{340, 260}, 0.3, 0}, {{340, 260}, 0.3, 2}, {{350, 220}, 0.35, 0}, {{120, 210}, 0.05, 0}};
+    shown.Probe = {370, 280};
+    shown.LastRefusal = TRefusal::Ambiguous;
+    shown.StepsOverMap = 10;
+    shown.StepsLocalised = 7;
+    shown.Accepted = 5;
+    shown.AcceptedWrong = 1;
+    view.Refresh();
+    ASSERT_EQ(view.ShownMap(), std::optional<std::size_t>(1));
+
+    const QImage picture = view.MapPicture();
+    ASSERT_EQ(picture.size(), QSize(300, 300));
+    const auto cell = [&](int x, int y) { return picture.pixelColor(3 * x, 3 * y); };
+    const QColor white(0xFF, 0xFF, 0xFF);
+    EXPECT_EQ(cell(10, 10), white);
+    EXPECT_EQ(cell(30, 50), QColor(0xA0, 0xA0, 0xA0)); // terrain
+    // Held positions shaded towards the belief's green, the heavier (over all phases) the deeper.
+    const QColor light = cell(50, 20);
+    EXPECT_NE(light, white);
+    EXPECT_GT(light.green(), light.red());
+    EXPECT_EQ(cell(20, 10), white); // (120, 210) lies on the other map
+    const QColor deep = picture.pixelColor(3 * 40 + 2, 3 * 60 + 2); // clear of the plus
+    EXPECT_LT(deep.red(), light.red());
+    // The estimate's plus and the probe's ring at their cells' centres.
+    EXPECT_EQ(picture.pixelColor(3 * 40 + 1 + 4, 3 * 60 + 1), TNavigatorView::EstimateColour());
+    EXPECT_EQ(picture.pixelColor(3 * 40 + 1, 3 * 60 + 1 - 4), TNavigatorView::EstimateColour());
+    const QColor ring = picture.pixelColor(3 * 70 + 1, 3 * 80 + 1 + 7);
+    EXPECT_GT(ring.blue(), 2 * ring.red()) << ring.name().toStdString();
+
+    const QStringList lines = view.FigureLines();
+    const QStringList expected{
+        QStringLiteral("State: %1, 99.5 % within 2 px")
+            .arg(Text(NavStateName(TNavState::Localised))),
+        QStringLiteral("Last refusal: %1").arg(Text(RefusalName(TRefusal::Ambiguous))),
+        QStringLiteral("Candidates held: 3"),
+        QStringLiteral("Steps localised: 7 of 10 over a map"),
+        QStringLiteral("Fixes accepted: 5"),
+        QStringLiteral("Accepted, over 2 px off: 1"),
+    };
+    EXPECT_EQ(lines, expected);
+}
