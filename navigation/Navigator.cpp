@@ -67,7 +67,7 @@ std::string_view RefusalName(TRefusal r) {
 }
 
 TNavigator::TNavigator(const TMapAtlas& atlas, TNavParams params) : FAtlas(atlas), FParams(params) {
-    FParams.WindPeriod = std::max(FParams.WindPeriod, 1);
+    FParams.WindPeriod = std::clamp(FParams.WindPeriod, 1, 100); // a phase fits its int8_t
     // Nothing is known of the wind: every phase and calm alike.
     FPhases.assign(static_cast<std::size_t>(FParams.WindPeriod) + 1,
                    1.0 / (FParams.WindPeriod + 1));

@@ -5,8 +5,10 @@
 // it hears the motion the craft was commanded (one pixel right, the correction up; the wind may
 // add a pixel down that it is not told of) and, when a reading is taken, the sample under the
 // probe or that the probe reads no map. Its belief is a set of weighted hypotheses of the
-// probe's position in window client coordinates (a point-mass filter); a fix is accepted only
-// when the belief is unambiguous.
+// probe's position in window client coordinates and of the wind's phase (a point-mass filter);
+// a fix is accepted only when the belief is unambiguous and the probe reads a map. When nothing
+// held agrees with a reading, or a place elsewhere matches it clearly better, it looks the
+// reading up over every map and accepts that only once the following readings confirm it.
 #pragma once
 
 #include "navigation/MapAtlas.h"
@@ -64,7 +66,7 @@ struct TNavParams {
     double CellError = 0.03;           // assumed chance that one sampled cell reads wrong
     double AcceptWithin2 = 0.99;       // probability within 2 px needed to accept
     int32_t MaxCandidateDistance = 12; // Hamming distance beyond which a place is not a candidate
-    int32_t WindPeriod = 5;        // steps from one gust of the wind to the next, while it blows
+    int32_t WindPeriod = 5;        // steps from one gust to the next while the wind blows (1..100)
     double WindSwitch = 1e-4;      // assumed chance that a step starts or stops the wind
     int32_t ConfirmReadings = 3;   // readings of the ground after a global look-up before accepting
     double Negligible = 1e-9;      // hypotheses lighter than this share of the heaviest are dropped
@@ -77,9 +79,10 @@ class TNavigator {
   public:
     explicit TNavigator(const TMapAtlas& atlas, TNavParams params = {});
 
-    // The probe is known to be at p (start-up, the wrap-around to the route's start).
+    // The probe is known to be at p (start-up, the wrap-around to the route's start); what the
+    // belief knew of the wind's phase stays.
     void Reset(TPoint p);
-    // The navigator knows nothing: the next reading is looked up over every map.
+    // The navigator knows nothing of the place: the next reading is looked up over every map.
     void Forget();
     // The craft was commanded to move by move (X the speed, Y minus the correction); the wind
     // may have added one pixel down.
@@ -124,7 +127,7 @@ class TNavigator {
     TNavEstimate FEstimate;
     int32_t FPending = 0; // readings a global look-up still needs before it is accepted
     bool FOverMap = true; // the last reading was of a map (or the position was given)
+    // Onto a map from off the maps, and no distinctive reading has agreed with the belief yet.
     bool FEntering = false;
-    int FBestDistance = 0; // the last reading's distance from the nearest place held // onto a map
-                           // from off the maps, no distinctive reading agreed yet
+    int FBestDistance = 0; // the last reading's distance from the nearest place held
 };

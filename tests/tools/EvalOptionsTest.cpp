@@ -44,3 +44,10 @@ TEST(EvalOptions, BadCommandLinesSayWhatIsWrong) {
         }
     }
 }
+
+TEST(EvalOptions, RelocationsDefaultToAThousandAndTakeAPositiveCount) {
+    EXPECT_EQ(ParseEvalOptions({}).Relocations, 1000);
+    EXPECT_EQ(ParseEvalOptions({"--relocations", "7"}).Relocations, 7);
+    EXPECT_THROW(ParseEvalOptions({"--relocations", "0"}), EUsage);
+    EXPECT_THROW(ParseEvalOptions({"--relocations"}), EUsage);
+}

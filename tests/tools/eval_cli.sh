@@ -36,8 +36,10 @@ expect_error 2 'Map "small.bmp" is 2 x 1 pixels; a map must be 100 x 100' --out 
 
 # A user's own map, and a run's files.
 cp "$maps/map1.bmp" mine.bmp
-"$exe" --out run --csv run/table.csv --trials 5 --crossings 1 --map mine.bmp >stdout.md 2>/dev/null
-for f in fix-mine.png fix-all.png noise.png flight.png fixes.md noise.md flight.md table.csv; do
+"$exe" --out run --csv run/table.csv --trials 5 --crossings 1 --relocations 10 --map mine.bmp \
+    >stdout.md 2>/dev/null
+for f in fix-mine.png fix-all.png noise.png flight.png fixes.md noise.md flight.md table.csv \
+    navigation.md navigation.csv relocation.csv navigation.png; do
     [ -s "run/$f" ] || fail "run/$f missing"
 done
 grep -q '^| mine | 9801 |' stdout.md || fail "no row for mine in: $(cat stdout.md)"
