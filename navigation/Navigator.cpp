@@ -136,8 +136,8 @@ void TNavigator::AdvancePhases(const THypothesis& h, TPoint move) {
         FNext.push_back(THypothesis{moved, h.Weight * stay, CalmWind});
         // The wind starts again where its count stopped, which the navigator does not know.
         const double share = h.Weight * FParams.WindSwitch / FParams.WindPeriod;
-        for (int8_t phase = 0; phase < FParams.WindPeriod; ++phase) {
-            FNext.push_back(THypothesis{moved, share, phase});
+        for (int32_t phase = 0; phase < FParams.WindPeriod; ++phase) {
+            FNext.push_back(THypothesis{moved, share, static_cast<int8_t>(phase)});
         }
         return;
     }

@@ -71,7 +71,7 @@ void TFixFigures::Add(const TFixFigures& other) {
 TMapFixQuality::TMapFixQuality(TDerevo& trie, const TRaster& raster, const TPointList& spiral) {
     const TSampler sampler(spiral);
     TArrayBOL sample;
-    FFixes.reserve(static_cast<std::size_t>(ProbeSpan * ProbeSpan));
+    FFixes.reserve(std::size_t{ProbeSpan} * ProbeSpan);
     for (int k = FirstProbe; k <= LastProbe; ++k) {
         for (int l = FirstProbe; l <= LastProbe; ++l) {
             sampler.Fill(raster, k, l, sample);
@@ -107,7 +107,8 @@ const TProbeFix& TMapFixQuality::At(int k, int l) const {
     if (k < FirstProbe || k > LastProbe || l < FirstProbe || l > LastProbe) {
         throw std::out_of_range("No probe position " + std::to_string(k) + "," + std::to_string(l));
     }
-    return FFixes[static_cast<std::size_t>((k - FirstProbe) * ProbeSpan + (l - FirstProbe))];
+    return FFixes[static_cast<std::size_t>(k - FirstProbe) * ProbeSpan +
+                  static_cast<std::size_t>(l - FirstProbe)];
 }
 
 double ExactShareWithWrongCells(TDerevo& trie, const TRaster& raster, const TPointList& spiral,

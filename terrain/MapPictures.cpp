@@ -5,6 +5,7 @@
 
 std::vector<TBmpPicture> LoadMapPictures(const std::filesystem::path& folder) {
     std::vector<TBmpPicture> pictures;
+    pictures.reserve(MapWalkOrder.size());
     for (int image : MapWalkOrder) {
         pictures.emplace_back(folder / ("map" + std::to_string(image) + ".bmp"));
     }

@@ -39,7 +39,7 @@ QImage Canvas(int width, int height) {
 QImage FixQualityPicture(const TEvalMap& map, const TMapFixQuality& quality, int scale) {
     const TRgbPicture rgb = FixQualityPixels(quality, map.Raster, PictureSpan, scale);
     return QImage(reinterpret_cast<const uchar*>(rgb.Pixels.data()), rgb.Side, rgb.Side,
-                  rgb.Side * 4, QImage::Format_RGB32)
+                  qsizetype{rgb.Side} * 4, QImage::Format_RGB32)
         .copy();
 }
 
