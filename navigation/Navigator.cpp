@@ -273,23 +273,38 @@ bool TNavigator::Relocate(TSampleBits sample) {
     }
     FBelief.clear();
     FDistance.clear();
+    // One pass over every place keeps those within the candidate distance.
+    const std::span<const TAtlasPlace> places = FAtlas.Places();
+    FNear.clear();
     int best = FParams.MaxCandidateDistance + 1;
-    for (const TAtlasPlace& place : FAtlas.Places()) {
-        const int d = HammingDistance(sample, place.Sample);
-        if (d > FParams.MaxCandidateDistance) {
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const int d = HammingDistance(sample, places[i].Sample);
+        if (d <= FParams.MaxCandidateDistance) {
+            FNear.emplace_back(static_cast<int32_t>(i), d);
+            best = std::min(best, d);
+        }
+    }
+    if (FNear.empty()) {
+        return false;
+    }
+    // Places whose likelihood falls below the negligible share of the best's are left out, and
+    // so are negligible wind phases.
+    const double perCell = std::log(FParams.CellError / (1 - FParams.CellError));
+    const int span = static_cast<int>(std::floor(std::log(FParams.Negligible) / perCell));
+    const int farthest = best + std::max(span, 0);
+    const double heaviestPhase = *std::max_element(FPhases.begin(), FPhases.end());
+    for (const auto& [index, d] : FNear) {
+        if (d > farthest) {
             continue;
         }
-        best = std::min(best, d);
         for (std::size_t i = 0; i < FPhases.size(); ++i) {
-            if (FPhases[i] > 0) {
+            if (FPhases[i] >= heaviestPhase * FParams.Negligible) {
                 const auto phase = static_cast<int8_t>(i + 1 == FPhases.size() ? CalmWind : i);
-                FBelief.push_back(THypothesis{place.Probe, FPhases[i], phase});
+                FBelief.push_back(
+                    THypothesis{places[static_cast<std::size_t>(index)].Probe, FPhases[i], phase});
                 FDistance.push_back(d);
             }
         }
-    }
-    if (FBelief.empty()) {
-        return false;
     }
     for (std::size_t i = 0; i < FBelief.size(); ++i) {
         FBelief[i].Weight *= Likelihood(FDistance[i], best);

@@ -17,6 +17,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 enum class TNavState : uint8_t {
@@ -116,9 +117,10 @@ class TNavigator {
     // The hypotheses' wind phases as weights, calm last: what the belief says of the wind, kept
     // while no position is held.
     std::vector<double> FPhases;
-    std::vector<THypothesis> FBelief; // ordered by X, Y, phase; none twice
-    std::vector<THypothesis> FNext;   // scratch of Predict and Weigh
-    std::vector<int> FDistance;       // scratch of Weigh
+    std::vector<THypothesis> FBelief;           // ordered by X, Y, phase; none twice
+    std::vector<THypothesis> FNext;             // scratch of Predict and Weigh
+    std::vector<int> FDistance;                 // scratch of Weigh and Relocate
+    std::vector<std::pair<int32_t, int>> FNear; // scratch of Relocate: place, distance
     TNavEstimate FEstimate;
     int32_t FPending = 0; // readings a global look-up still needs before it is accepted
     bool FOverMap = true; // the last reading was of a map (or the position was given)
