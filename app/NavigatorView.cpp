@@ -204,6 +204,22 @@ QImage TNavigatorView::MapPicture() const {
     return picture;
 }
 
+QString TNavigatorView::Heading() const {
+    if (!FShown.Running) {
+        return QStringLiteral("Navigator: not running");
+    }
+    if (!FShownMap) {
+        return QStringLiteral("Navigator: over no map yet");
+    }
+    const TMapRect& rect = FMaps[*FShownMap].Rect;
+    const QString map = QStringLiteral("Navigator, map %1: ").arg(*FShownMap + 1);
+    if (rect.Contains(FShown.Estimate.Probe)) {
+        return map + QStringLiteral("the estimate's");
+    }
+    return map + (rect.Contains(FShown.Probe) ? QStringLiteral("the probe's")
+                                              : QStringLiteral("the last one"));
+}
+
 QStringList TNavigatorView::FigureLines() const {
     QStringList lines;
     if (!FShown.Running) {
@@ -232,12 +248,7 @@ void TNavigatorView::paintEvent(QPaintEvent*) {
     const int ascent = fontMetrics().ascent();
     int y = FSteering->height() + Gap;
 
-    QString heading = QStringLiteral("Navigator: not running");
-    if (FShown.Running) {
-        heading = FShownMap ? QStringLiteral("Navigator, map %1").arg(*FShownMap + 1)
-                            : QStringLiteral("Navigator: over no map yet");
-    }
-    painter.drawText(0, y + ascent, heading);
+    painter.drawText(0, y + ascent, Heading());
     y += line + Gap;
 
     painter.drawImage(0, y, MapPicture());

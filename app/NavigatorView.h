@@ -54,6 +54,8 @@ class TNavigatorView : public QWidget {
     std::optional<std::size_t> ShownMap() const { return FShownMap; }
     // The picture of the map shown, belief and marks included, at the view's scale.
     QImage MapPicture() const;
+    // The line above the picture: which map it shows, and why.
+    QString Heading() const;
     QStringList FigureLines() const;
 
     // Colours of the belief's shading, the estimate's mark and the true probe's mark.

@@ -42,7 +42,7 @@ class TWindowNavigator {
     void Commanded(TPoint move);
     // The craft is at the route's start, probe start: at the first tick and after a wrap-around.
     void Restart(TPoint start);
-    // Whether dead reckoning has begun, at the first tick.
+    // Whether dead reckoning has begun (the first tick, or the choice made before it).
     bool Reckoning() const { return FReckoned.has_value(); }
     // The point to steer by: the estimate while it is accepted.
     std::optional<TPoint> SteeringPoint() const;
@@ -51,16 +51,16 @@ class TWindowNavigator {
     TNavigatorShown Shown() const;
 
   private:
+    // Takes the atlas: the navigator starts.
+    void Begin(std::unique_ptr<TMapAtlas> atlas);
+
     bool FSteerBy = false;
     // Dead reckoning from the route's start, kept from the first tick (two sums a tick), so
     // that a navigator started late starts where the commanded moves put the probe.
     std::optional<TPoint> FReckoned;
-    TPoint FProbe;
-    std::optional<TRefusal> FLastRefusal;
-    // Takes the atlas, the navigator starts.
-    void Begin(std::unique_ptr<TMapAtlas> atlas);
-
-    bool FStarted = false; // Start was called
+    TPoint FProbe;                        // of the last reading
+    std::optional<TRefusal> FLastRefusal; // of the latest reading that gave no fix
+    bool FStarted = false;                // Start was called
     std::unique_ptr<TMapAtlas> FAtlas;
     std::unique_ptr<TNavigatedSteering> FSteering;
     // Last: its destruction waits for the sampling, which reads the maps it was given.

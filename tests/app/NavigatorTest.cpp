@@ -192,6 +192,7 @@ TEST(NavigatorView, ShowsTheMapUnderTheEstimateWithTheBeliefTheMarksAndTheFigure
     view.resize(300, view.heightForWidth(300)); // cells of 3 x 3 pixels
     view.Refresh();
     EXPECT_FALSE(view.ShownMap());
+    EXPECT_EQ(view.Heading(), QStringLiteral("Navigator: not running"));
     EXPECT_EQ(view.FigureLines().first().left(21), QStringLiteral("The navigator runs wh"));
 
     shown.Running = true;
@@ -211,6 +212,7 @@ TEST(NavigatorView, ShowsTheMapUnderTheEstimateWithTheBeliefTheMarksAndTheFigure
     shown.AcceptedWrong = 1;
     view.Refresh();
     ASSERT_EQ(view.ShownMap(), std::optional<std::size_t>(1));
+    EXPECT_EQ(view.Heading(), QStringLiteral("Navigator, map 2: the estimate's"));
 
     const QImage picture = view.MapPicture();
     ASSERT_EQ(picture.size(), QSize(300, 300));
@@ -242,4 +244,16 @@ TEST(NavigatorView, ShowsTheMapUnderTheEstimateWithTheBeliefTheMarksAndTheFigure
         QStringLiteral("Accepted, over 2 px off: 1"),
     };
     EXPECT_EQ(lines, expected);
+
+    // Away from the maps the last map shown stays, without marks.
+    shown.Estimate.Probe = {250, 260};
+    shown.Probe = {252, 261};
+    view.Refresh();
+    EXPECT_EQ(view.ShownMap(), std::optional<std::size_t>(1));
+    EXPECT_EQ(view.Heading(), QStringLiteral("Navigator, map 2: the last one"));
+    // The probe's map when the estimate is over none.
+    shown.Probe = {150, 250};
+    view.Refresh();
+    EXPECT_EQ(view.ShownMap(), std::optional<std::size_t>(0));
+    EXPECT_EQ(view.Heading(), QStringLiteral("Navigator, map 1: the probe's"));
 }
