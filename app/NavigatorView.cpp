@@ -75,7 +75,7 @@ TNavigatorView::TNavigatorView(std::vector<TMapSite> maps, TSource source, bool 
     });
     FTimer.setInterval(RefreshMs);
     connect(&FTimer, &QTimer::timeout, this, [this] { Refresh(); });
-    resize(2 * MapPixels, heightForWidth(2 * MapPixels));
+    resize(2 * MapPixels, TNavigatorView::heightForWidth(2 * MapPixels));
 }
 
 void TNavigatorView::SetSteering(bool on) {
@@ -164,9 +164,10 @@ QImage TNavigatorView::MapPicture() const {
     // The belief over this map, each held position (summed over its wind phases) shaded by its
     // weight against the heaviest. Weights span orders of magnitude: the shade deepens with the
     // logarithm of the share, from a millionth of the heaviest (faint) to the heaviest (solid).
-    std::vector<double> weights(static_cast<std::size_t>(MapPixels * MapPixels), 0.0);
+    std::vector<double> weights(std::size_t{MapPixels} * MapPixels, 0.0);
     const auto cell = [&rect](TPoint p) {
-        return static_cast<std::size_t>((p.Y - rect.Top) * MapPixels + (p.X - rect.Left));
+        return static_cast<std::size_t>(p.Y - rect.Top) * MapPixels +
+               static_cast<std::size_t>(p.X - rect.Left);
     };
     for (const THypothesis& h : FShown.Belief) {
         if (rect.Contains(h.Probe)) {
@@ -178,7 +179,8 @@ QImage TNavigatorView::MapPicture() const {
     belief.fill(Qt::transparent);
     for (int y = 0; y < MapPixels && heaviest > 0; ++y) {
         for (int x = 0; x < MapPixels; ++x) {
-            const double weight = weights[static_cast<std::size_t>(y * MapPixels + x)];
+            const double weight =
+                weights[static_cast<std::size_t>(y) * MapPixels + static_cast<std::size_t>(x)];
             if (weight <= 0) {
                 continue;
             }
