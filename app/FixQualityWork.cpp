@@ -2,6 +2,7 @@
 #include "app/FixQualityPicture.h"
 
 #include "platform/core/Component.h"
+#include "platform/core/ThreadPriority.h"
 #include "search/B_DerVectA.h"
 #include "terrain/MapIndex.h"
 
@@ -63,11 +64,19 @@ const TMapQuality* TFixQualityWork::Done(std::size_t m) const {
 const TMapQuality& TFixQualityWork::Wait(std::size_t m, int scale) {
     Ask(m, scale, true);
     std::unique_lock lock(FMutex);
+    if (FRunning && FResults[m] == nullptr && FWorker != 0) {
+        RaiseToThisThreadPriority(FWorker); // where the system lets it
+    }
     FDone.wait(lock, [this, m] { return FResults[m] != nullptr; });
     return *FResults[m];
 }
 
 void TFixQualityWork::Run() {
+    LowerThisThreadPriority(); // the ticks go first
+    {
+        const std::lock_guard lock(FMutex);
+        FWorker = ThisThreadId();
+    }
     for (;;) {
         std::size_t m = 0;
         int scale = 1;
@@ -75,6 +84,7 @@ void TFixQualityWork::Run() {
             const std::lock_guard lock(FMutex);
             if (FAsked.empty() || FStop) {
                 FRunning = false;
+                FWorker = 0;
                 return;
             }
             m = FAsked.front();

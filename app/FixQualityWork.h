@@ -1,7 +1,7 @@
 // The fix quality of the maps worked out off the window's thread: 9,801 searches per map take
-// longer than a tick. One worker thread takes the maps asked for, in turn, each over a trie of
-// its own built from the map's raster (the program's tries serve the ticks meanwhile), and
-// leaves each map's figures and picture for the window to collect.
+// longer than a tick. One worker thread of lower priority takes the maps asked for, in turn,
+// each over a trie of its own built from the map's raster (the program's tries serve the ticks
+// meanwhile), and leaves each map's figures and picture for the window to collect.
 #pragma once
 
 #include "terrain/FixQuality.h"
@@ -56,6 +56,7 @@ class TFixQualityWork {
     std::vector<std::unique_ptr<TMapQuality>> FResults;
     int FScale = 1;
     bool FRunning = false;
+    int FWorker = 0; // the running worker's thread id, for its priority
     std::atomic<bool> FStop{false};
     std::thread FThread;
 };

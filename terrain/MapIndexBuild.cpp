@@ -1,17 +1,12 @@
 #include "terrain/MapIndexBuild.h"
 
+#include "platform/core/ThreadPriority.h"
 #include "terrain/MapIndex.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <mutex>
 #include <utility>
 #include <vector>
-
-#if defined(__linux__)
-#include <sys/resource.h>
-#include <unistd.h>
-#endif
 
 namespace {
 TThreadStart& ThreadStart() {
@@ -19,37 +14,6 @@ TThreadStart& ThreadStart() {
         return std::thread(std::move(work));
     };
     return start;
-}
-
-// This thread's id for the priority calls, on Linux, where a priority belongs to one thread.
-int ThisThread() {
-#if defined(__linux__)
-    return static_cast<int>(gettid());
-#else
-    return 0;
-#endif
-}
-
-// Lets the threads that run the calling thread's work yield to it: a background build must not
-// slow the window it runs behind.
-void YieldToForeground() {
-#if defined(__linux__)
-    setpriority(PRIO_PROCESS, static_cast<id_t>(ThisThread()), 10);
-#endif
-}
-
-// Gives thread `tid` the calling thread's priority where the system lets it (raising a priority
-// takes a privilege that programs seldom have: without it the thread stays as it is).
-void RaiseToCaller(int tid) {
-#if defined(__linux__)
-    errno = 0;
-    const int own = getpriority(PRIO_PROCESS, static_cast<id_t>(ThisThread()));
-    if (errno == 0) {
-        setpriority(PRIO_PROCESS, static_cast<id_t>(tid), own);
-    }
-#else
-    (void)tid;
-#endif
 }
 } // namespace
 
@@ -77,10 +41,10 @@ class TMapIndexJobs {
                 Work(nullptr);
                 return;
             }
-            const int tid = ThisThread();
+            const int tid = ThisThreadId();
             {
                 const std::lock_guard lock(FMutex);
-                YieldToForeground();
+                LowerThisThreadPriority(); // the window it runs behind goes first
                 FYielding.push_back(tid);
             }
             Work(hurry);
@@ -106,7 +70,7 @@ class TMapIndexJobs {
     void RaiseYielding() {
         const std::lock_guard lock(FMutex); // a thread leaves the list before it ends
         for (const int tid : FYielding) {
-            RaiseToCaller(tid);
+            RaiseToThisThreadPriority(tid);
         }
     }
 
