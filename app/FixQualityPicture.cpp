@@ -1,5 +1,6 @@
 #include "app/FixQualityPicture.h"
 
+#include "platform/RgbImage.h"
 #include "terrain/FixQualityColours.h"
 
 namespace {
@@ -20,7 +21,5 @@ QColor OutlineColour() {
 
 QImage FixQualityPicture(const TMapFixQuality& quality, const TRaster& raster, int scale) {
     const TRgbPicture rgb = FixQualityPixels(quality, raster, MapPixels, scale);
-    return QImage(reinterpret_cast<const uchar*>(rgb.Pixels.data()), rgb.Side, rgb.Side,
-                  rgb.Side * 4, QImage::Format_RGB32)
-        .copy();
+    return RgbImage(rgb.Pixels, rgb.Side);
 }

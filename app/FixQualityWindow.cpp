@@ -51,8 +51,8 @@ TFixQualityWindow::TFixQualityWindow(std::vector<TMapSite> maps, const TPointLis
       FSpiral(spiral), FTally(tally), FPictures(FMaps.size()),
       FWork(std::make_unique<TFixQualityWork>(FMaps, spiral, [this] {
           // On the worker's thread: the window repaints on its own once the event arrives.
-          QMetaObject::invokeMethod(
-              this, [this] { update(); }, Qt::QueuedConnection);
+          // update() is a slot: named, the call needs no functor object of its own.
+          QMetaObject::invokeMethod(this, "update", Qt::QueuedConnection);
       })) {
     setWindowTitle(QStringLiteral("Fix quality"));
     setAttribute(Qt::WA_ShowWithoutActivating);

@@ -1,5 +1,6 @@
 #include "tools/eval/Pictures.h"
 
+#include "platform/RgbImage.h"
 #include "terrain/FixQualityColours.h"
 #include "terrain/Raster.h"
 
@@ -38,9 +39,7 @@ QImage Canvas(int width, int height) {
 
 QImage FixQualityPicture(const TEvalMap& map, const TMapFixQuality& quality, int scale) {
     const TRgbPicture rgb = FixQualityPixels(quality, map.Raster, PictureSpan, scale);
-    return QImage(reinterpret_cast<const uchar*>(rgb.Pixels.data()), rgb.Side, rgb.Side,
-                  qsizetype{rgb.Side} * 4, QImage::Format_RGB32)
-        .copy();
+    return RgbImage(rgb.Pixels, rgb.Side);
 }
 
 QImage AllMapsPicture(const TMapSet& maps, const TEvaluation& e, int scale) {
