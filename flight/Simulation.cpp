@@ -68,7 +68,7 @@ void TSimulation::Tick(const TTickControls& controls, TTickSide& side) {
 }
 
 void TSimulation::TerrainStep(TTickSide& side) {
-    TPoint located;
+    TPoint located = FCurPos; // the probe steers unless the side says otherwise
     const int32_t found = side.LocatePosition(FCurPos, located);
     FController->Compute(located, FPath);
     if (found != 0) {

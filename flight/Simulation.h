@@ -31,12 +31,9 @@ class TTickSide {
     virtual ~TTickSide() = default;
     // The trace has a new last point.
     virtual void DrawTrace() {}
-    // Terrain referencing: the ordinal of the map under probe (0 over none) and the point that
-    // steers, the probe itself.
-    virtual int32_t LocatePosition(TPoint probe, TPoint& located) {
-        located = probe;
-        return 0;
-    }
+    // Terrain referencing: the ordinal of the map under probe (0 over none). located comes in
+    // as the probe, the point that steers; a side that steers by another point sets it.
+    virtual int32_t LocatePosition(TPoint /*probe*/, TPoint& /*located*/) { return 0; }
     // The mode status changes to text.
     virtual void ShowStatus(std::string_view) {}
     // The craft is about to step by the commanded move: X its speed, Y minus its correction.

@@ -1,6 +1,6 @@
 #include "navigation/NavigatedSteering.h"
 
-#include <cstdlib>
+#include "terrain/Near.h"
 
 TNavigatedSteering::TNavigatedSteering(const TMapAtlas& atlas, TNavParams params, int wrongCells,
                                        uint32_t seed)
@@ -26,9 +26,7 @@ const TNavEstimate& TNavigatedSteering::Observe(TPoint trueProbe) {
         if (sample) {
             ++FCounters.StepsLocalised;
         }
-        const int64_t dx = estimate.Probe.X - trueProbe.X;
-        const int64_t dy = estimate.Probe.Y - trueProbe.Y;
-        if (dx * dx + dy * dy > 4) {
+        if (!IsNear(estimate.Probe, trueProbe)) {
             ++FCounters.AcceptedWrong;
         }
     }

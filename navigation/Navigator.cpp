@@ -1,5 +1,7 @@
 #include "navigation/Navigator.h"
 
+#include "terrain/Near.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -13,12 +15,6 @@ bool Before(const THypothesis& a, const THypothesis& b) {
         return a.Probe.Y < b.Probe.Y;
     }
     return a.WindPhase < b.WindPhase;
-}
-
-bool Within2(TPoint a, TPoint b) {
-    const int64_t dx = a.X - b.X;
-    const int64_t dy = a.Y - b.Y;
-    return dx * dx + dy * dy <= 4;
 }
 
 // Orders the hypotheses and adds up those of the same point and phase.
@@ -341,7 +337,7 @@ void TNavigator::Summarise(TRefusal refusal) {
     const auto massWithin2 = [this](TPoint centre) {
         double mass = 0;
         for (const THypothesis& h : FBelief) {
-            if (Within2(h.Probe, centre)) {
+            if (IsNear(h.Probe, centre)) {
                 mass += h.Weight;
             }
         }
@@ -357,7 +353,7 @@ void TNavigator::Summarise(TRefusal refusal) {
     double sumY = 0;
     double near = 0;
     for (const THypothesis& h : FBelief) {
-        if (Within2(h.Probe, centre)) {
+        if (IsNear(h.Probe, centre)) {
             sumX += h.Weight * h.Probe.X;
             sumY += h.Weight * h.Probe.Y;
             near += h.Weight;

@@ -4,6 +4,7 @@
 
 #include "platform/core/Types.h"
 #include "terrain/ArrayTypes.h"
+#include "terrain/Near.h"
 #include "terrain/Raster.h"
 
 #include <array>
@@ -18,9 +19,6 @@ class TDerevo;
 constexpr int FirstProbe = 1;
 constexpr int LastProbe = 99;
 constexpr int ProbeSpan = LastProbe - FirstProbe + 1;
-
-// How far from the probe position a fix may lie and still count as near, in pixels.
-inline constexpr double NearFixDistance = 2;
 
 // What the fix of one probe position gives.
 enum class TFixClass : uint8_t {

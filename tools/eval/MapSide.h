@@ -13,9 +13,8 @@ class TMapSide final : public TTickSide {
   public:
     explicit TMapSide(std::vector<TMapSite> maps) : FMaps(std::move(maps)) {}
 
-    int32_t LocatePosition(TPoint probe, TPoint& located) override {
+    int32_t LocatePosition(TPoint probe, TPoint& /*located*/) override {
         LastFix = FixPosition(FMaps, *FSpiral, probe);
-        located = probe;
         return LastFix.Found;
     }
 

@@ -1,6 +1,7 @@
 #include "tools/eval/NavigationEval.h"
 
 #include "flight/Simulation.h"
+#include "terrain/Near.h"
 #include "tools/eval/DemoLayout.h"
 
 #include <algorithm>
@@ -14,12 +15,6 @@ constexpr int32_t CraftHeight = 50;
 // A relocation trial flies at most this many ticks after the move.
 constexpr int RelocationTicks = 400;
 
-bool Within2(TPoint a, TPoint b) {
-    const int64_t dx = a.X - b.X;
-    const int64_t dy = a.Y - b.Y;
-    return dx * dx + dy * dy <= 4;
-}
-
 // The tick's side that steers by the method's accepted estimate, and inertially without one,
 // as the tick does over no map.
 class TMethodSide final : public TTickSide {
@@ -28,7 +23,9 @@ class TMethodSide final : public TTickSide {
 
     int32_t LocatePosition(TPoint probe, TPoint& located) override {
         Estimate = FMethod.Observe(probe);
-        located = Estimate.value_or(probe);
+        if (Estimate) {
+            located = *Estimate;
+        }
         return Estimate ? 1 : 0;
     }
     void Commanded(TPoint move) override { FMethod.Commanded(move); }
@@ -104,7 +101,7 @@ TNavigationRow FlyMethod(TNavMethod method, int noise, const std::vector<TMapSit
             }
             if (estimate) {
                 ++row.Accepted;
-                row.AcceptedWrong += !Within2(*estimate, probe);
+                row.AcceptedWrong += !IsNear(*estimate, probe);
             }
         } while (flight.Craft.Left() != 0);
     }
@@ -159,7 +156,7 @@ TRelocationRow Relocate(TNavMethod method, int noise, const std::vector<TMapSite
             const bool over = atlas.SampleAt(probe).has_value();
             steps += over;
             const std::optional<TPoint>& estimate = flight.Side.Estimate;
-            if (estimate && !Within2(*estimate, probe)) {
+            if (estimate && !IsNear(*estimate, probe)) {
                 ++wrong;
             } else if (estimate && over) {
                 found = true;
