@@ -4,6 +4,7 @@
 
 #include "app/Craft.h"
 #include "app/RunClock.h"
+#include "app/TraceDrawing.h"
 #include "app/WindowNavigator.h"
 #include "flight/Simulation.h"
 #include "platform/Form.h"
@@ -111,8 +112,6 @@ class TEnvironment : public TForm {
     friend struct TEnvironmentTestAccess;
 
     TMode Mode() const;
-    // Draws points as the trace: dotted lime, the dots starting dotPhase along.
-    void StrokeTrace(const TArrayPoint& points, double& dotPhase);
     // The map pictures in walk order (last child control to first, pictures whose Tag is 1).
     std::vector<TImage*> MapPictures() const;
     // The maps as the position fix sees them, in walk order; waits for the index build.
@@ -128,14 +127,7 @@ class TEnvironment : public TForm {
 
     TComponent FComponents{nullptr};
     TSimulation FFlight;
-    // How much of the trace lies on the canvas: its first Points points (the last of them
-    // Last), with the dots running on DotPhase after it, drawn since the canvas's Clears-th clear.
-    struct TTraceDrawn {
-        uint64_t Clears = 0;
-        std::size_t Points = 0;
-        TPoint Last{};
-        double DotPhase = 0;
-    } FTraceDrawn;
+    TTraceDrawing FTraceDrawing;
     bool ShowGraph = false;
     TRunClock FClock;
     std::array<TRaster, 4> Matrix{};

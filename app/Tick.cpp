@@ -107,36 +107,11 @@ void TEnvironment::MainTimerTimer() {
 }
 
 void TEnvironment::DrawTrace() {
-    // The trace on the canvas only grows between clears of the canvas: only the segments after
-    // the last point drawn are added, the dots running on, which gives the pixels of the whole
-    // polyline. Anything else (a cleared canvas, a trace begun anew) draws it from its start.
-    const TArrayPoint& trace = FFlight.Trace();
-    TTraceDrawn& drawn = FTraceDrawn;
-    if (drawn.Clears != Canvas().Clears() || drawn.Points == 0 || drawn.Points > trace.size() ||
-        trace[drawn.Points - 1] != drawn.Last) {
-        drawn = TTraceDrawn{Canvas().Clears()};
-    }
-    if (trace.empty()) {
-        return;
-    }
-    const std::size_t from = drawn.Points == 0 ? 0 : drawn.Points - 1;
-    StrokeTrace(TArrayPoint(trace.begin() + static_cast<std::ptrdiff_t>(from), trace.end()),
-                drawn.DotPhase);
-    drawn.Points = trace.size();
-    drawn.Last = trace.back();
+    FTraceDrawing.Draw(Canvas(), FFlight.Trace());
 }
 
 void TEnvironment::DrawWholeTrace() {
-    double dotPhase = 0;
-    StrokeTrace(FFlight.Trace(), dotPhase);
-}
-
-void TEnvironment::StrokeTrace(const TArrayPoint& points, double& dotPhase) {
-    Canvas().Pen.Color = clLime;
-    Canvas().Pen.Style = TPenStyle::psDot;
-    Canvas().Polyline(points, dotPhase);
-    Canvas().Pen.Style = TPenStyle::psSolid;
-    Canvas().Pen.Color = clRed;
+    TTraceDrawing::DrawWhole(Canvas(), FFlight.Trace());
 }
 
 void TEnvironment::FormMouseDown(TMouseButton, Qt::KeyboardModifiers, int X, int Y) {
