@@ -26,8 +26,9 @@ void TEnvironment::ToggleFixQuality() {
         return;
     }
     if (FFixQuality == nullptr) {
-        const std::vector<TMapSite> maps = MapSites();
-        FFixQuality = std::make_unique<TFixQualityWindow>(maps, *FSpiral, FFixTally, this);
+        const std::vector<TMapSite> maps = FTerrain.MapSites();
+        FFixQuality =
+            std::make_unique<TFixQualityWindow>(maps, FTerrain.Spiral(), FTerrain.FixTally(), this);
         FNavigatorView = new TNavigatorView( // a child of the fix-quality window
             maps, [this] { return FNavigator.Shown(); }, FNavigator.SteerBy(),
             [this](bool on) { RunHandler([this, on] { SetSteerByNavigator(on); }); },

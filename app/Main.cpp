@@ -2,9 +2,6 @@
 #include "app/FixQualityWindow.h"
 
 #include "platform/core/Random.h"
-#include "search/B_DerVectA.h"
-#include "terrain/Home.h"
-#include "terrain/MapIndexBuild.h"
 
 TEnvironment::TEnvironment()
     : TForm(QStringLiteral(":/forms/Main.json")), MainTimer(FindComponent<TTimer>("MainTimer")),
@@ -21,7 +18,7 @@ TEnvironment::TEnvironment()
       Label2(FindComponent<TLabel>("Label2")), WindChk(FindComponent<TCheckBox>("WindChk")),
       Label3(FindComponent<TLabel>("Label3")), Label4(FindComponent<TLabel>("Label4")),
       Label5(FindComponent<TLabel>("Label5")), Label6(FindComponent<TLabel>("Label6")),
-      TraceChk(FindComponent<TCheckBox>("TraceChk")), FSpiral(MakeSampleSpiral()) {
+      TraceChk(FindComponent<TCheckBox>("TraceChk")) {
     SetMainForm(true);
     MainTimer->OnTimer = [this] { MainTimerTimer(); };
     AngleGraphTimer->OnTimer = [this] { AngleGraphTimerTimer(); };
@@ -64,15 +61,4 @@ void TEnvironment::RepaintButtons() {
     for (TSpeedButton* button : {SimpleControlBut, TreeControlBut}) {
         button->SetFontColor(button->Down() ? clGreen : clBlack);
     }
-}
-
-std::vector<TImage*> TEnvironment::MapPictures() const {
-    std::vector<TImage*> pictures;
-    for (int i = ControlCount() - 1; i >= 0; --i) {
-        auto* picture = dynamic_cast<TImage*>(Controls(i));
-        if (picture != nullptr && picture->Tag == 1) {
-            pictures.push_back(picture);
-        }
-    }
-    return pictures;
 }

@@ -1,9 +1,11 @@
 // The main window: the control panel and every handler of the program, thin over the
-// simulation of flight/ and the terrain fix of terrain/.
+// simulation of flight/, the window's terrain (TTerrainSide) and its trace drawing
+// (TTraceDrawing).
 #pragma once
 
 #include "app/Craft.h"
 #include "app/RunClock.h"
+#include "app/TerrainSide.h"
 #include "app/TraceDrawing.h"
 #include "app/WindowNavigator.h"
 #include "flight/Simulation.h"
@@ -11,21 +13,12 @@
 #include "platform/Image.h"
 #include "platform/StdCtrls.h"
 #include "platform/Timer.h"
-#include "platform/core/Component.h"
 #include "platform/core/Types.h"
-#include "terrain/ArrayTypes.h"
-#include "terrain/FixTally.h"
-#include "terrain/PositionFix.h"
-#include "terrain/Raster.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 class TAngDev_Form;
-class TBackgroundMapIndexBuild;
-class TDerevo;
 class TFixQualityWindow;
 
 class TEnvironment : public TForm {
@@ -102,6 +95,9 @@ class TEnvironment : public TForm {
     void SetSteerByNavigator(bool on);
     bool SteerByNavigator() const { return FNavigator.SteerBy(); }
     const TWindowNavigator& Navigator() const { return FNavigator; }
+    // The maps' rasters and tries, the spiral and the fixes of this run.
+    const TTerrainSide& Terrain() const { return FTerrain; }
+    TTerrainSide& Terrain() { return FTerrain; }
     // Where the probe of a craft at the route's start lies.
     TPoint StartProbe() const;
 
@@ -112,39 +108,22 @@ class TEnvironment : public TForm {
     friend struct TEnvironmentTestAccess;
 
     TMode Mode() const;
-    // The map pictures in walk order (last child control to first, pictures whose Tag is 1).
-    std::vector<TImage*> MapPictures() const;
-    // The maps as the position fix sees them, in walk order; waits for the index build.
-    std::vector<TMapSite> MapSites();
-    // The maps' rectangles and rasters in walk order, at once; with the tries when withIndex
-    // (which may still be building: MapSites waits for them).
-    std::vector<TMapSite> MapRasters(bool withIndex) const;
     // Starts the navigator when the choice or the open fix-quality window needs it.
     void StartNavigatorIfWanted();
-    // Waits for the tries that start-up left building. A build that failed is reported as
-    // start-up errors are, and leaves the maps without tries.
-    void WaitForMapIndex();
 
-    TComponent FComponents{nullptr};
     TSimulation FFlight;
     TTraceDrawing FTraceDrawing;
     bool ShowGraph = false;
     TRunClock FClock;
-    std::array<TRaster, 4> Matrix{};
-    uint8_t MapCount = 0;
-    // The tries, owned by FComponents.
-    std::array<TDerevo*, 4> MapIndex{};
-    // The spiral pattern every terrain sample follows.
-    std::unique_ptr<TPointList> FSpiral;
-    // The fixes of this run, and the window that shows them: it reads the rasters, the tries,
-    // the spiral and the tally, so it is declared after them and goes before they do (a child
-    // widget that Qt deleted would outlive them).
-    TFixTally FFixTally;
+    // The rasters, the tries and their build, the spiral and the fixes of this run. The
+    // navigator and the fix-quality window read them, so both are declared after it and go
+    // before it does.
+    TTerrainSide FTerrain{*this};
     // The navigator, made when first needed; the fix-quality window shows it, so it goes after.
     TWindowNavigator FNavigator;
+    // The fix-quality window reads the rasters, the tries, the spiral and the tally, and shows
+    // the navigator: declared after them, it goes before they do (a child widget that Qt
+    // deleted would outlive them).
     std::unique_ptr<TFixQualityWindow> FFixQuality;
     TNavigatorView* FNavigatorView = nullptr; // a child of FFixQuality
-    // The tries' build while it may still run: it reads Matrix and FSpiral and fills the tries
-    // in FComponents, so it is declared after them and ends before they go.
-    std::unique_ptr<TBackgroundMapIndexBuild> FIndexBuild;
 };

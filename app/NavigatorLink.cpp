@@ -28,6 +28,6 @@ void TEnvironment::StartNavigatorIfWanted() {
     }
     const bool shown = FFixQuality != nullptr && FFixQuality->isVisible();
     if (FNavigator.SteerBy() || shown) {
-        FNavigator.Start(MapRasters(false), *FSpiral);
+        FNavigator.Start(FTerrain.MapRasters(false), FTerrain.Spiral());
     }
 }

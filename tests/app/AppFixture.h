@@ -28,16 +28,15 @@ class TWorkDir {
     std::filesystem::path FPrevious;
 };
 
+// The trie of the window's map m, once the index build that start-up began has ended.
+inline TDerevo* BuiltMapIndex(TEnvironment& env, std::size_t m) {
+    env.Terrain().WaitForMapIndex();
+    return env.Terrain().MapIndex().at(m);
+}
+
 // Reaches the window's and the simulation's private state, for the few tests that must set it.
 struct TEnvironmentTestAccess {
     static bool ShowGraph(const TEnvironment& env) { return env.ShowGraph; }
-    static const TRaster& Matrix(const TEnvironment& env, std::size_t m) {
-        return env.Matrix.at(m);
-    }
-    static TDerevo* MapIndex(TEnvironment& env, std::size_t m) {
-        env.WaitForMapIndex();
-        return env.MapIndex.at(m);
-    }
     static TSimulation& Flight(TEnvironment& env) { return env.FFlight; }
     // Waits until the navigator that the window started runs.
     static void SettleNavigator(TEnvironment& env) { env.FNavigator.Settle(); }

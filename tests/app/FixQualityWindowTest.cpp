@@ -252,7 +252,7 @@ TEST_F(AppTest, TheFixQualityWindowGoesBeforeWhatItShows) {
     TEnvironment& env = MakeWindow();
     env.ToggleFixQuality();
     ASSERT_NE(env.FixQualityWindow(), nullptr);
-    TDerevo* trie = TEnvironmentTestAccess::MapIndex(env, 0);
+    TDerevo* trie = BuiltMapIndex(env, 0);
     ASSERT_NE(trie, nullptr);
 
     struct TWitness : TComponent {
@@ -288,8 +288,7 @@ TEST_F(AppTest, FixQualityWindowShowsTheMapsFiguresOnceTheyAreReady) {
         QTest::qWaitFor([&] { return window.FigureLines().front() != "Whole map: …"; }, 60000));
 
     const auto spiral = MakeSpiral(100);
-    const TMapFixQuality own(*TEnvironmentTestAccess::MapIndex(env, 0),
-                             TEnvironmentTestAccess::Matrix(env, 0), *spiral);
+    const TMapFixQuality own(*BuiltMapIndex(env, 0), env.Terrain().Matrix().at(0), *spiral);
     const TFixFigures& f = own.Figures();
     EXPECT_EQ(window.FigureLines().front(),
               QStringLiteral("Whole map: %1 of 9801 exact (%2 %)")
@@ -333,8 +332,8 @@ TEST_F(AppTest, TheFixQualityWindowCanGoWhileItsFiguresAreWorkedOut) {
 TEST_F(AppTest, FixQualityWindowColoursTheMapAsTerrainEvalsPicturesDo) {
     TEnvironment& env = MakeWindow();
     TEvalMap map;
-    map.Raster = TEnvironmentTestAccess::Matrix(env, 0);
-    map.Index = TEnvironmentTestAccess::MapIndex(env, 0);
+    map.Raster = env.Terrain().Matrix().at(0);
+    map.Index = BuiltMapIndex(env, 0);
     const auto spiral = MakeSpiral(100);
     const TMapFixQuality quality(*map.Index, map.Raster, *spiral);
     for (const int scale : {2, 3}) {

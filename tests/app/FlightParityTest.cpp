@@ -24,8 +24,8 @@ TEST_F(AppTest, WindowAndCoreFlyTheSameFlightInBothModes) {
 
     std::vector<TMapSite> sites;
     for (std::size_t m = 0; m < 4; ++m) {
-        sites.push_back(TMapSite{DemoMaps[m], &TEnvironmentTestAccess::Matrix(env, m),
-                                 TEnvironmentTestAccess::MapIndex(env, m)});
+        sites.push_back(
+            TMapSite{DemoMaps[m], &env.Terrain().Matrix().at(m), BuiltMapIndex(env, m)});
     }
     TMapSide side(sites);
     TSimulation core;

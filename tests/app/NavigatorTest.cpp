@@ -23,8 +23,8 @@ constexpr std::string_view Inertial = "Инерциальное движение
 std::vector<TMapSite> DemoSites(TEnvironment& env) {
     std::vector<TMapSite> sites;
     for (std::size_t m = 0; m < 4; ++m) {
-        sites.push_back(TMapSite{DemoMaps[m], &TEnvironmentTestAccess::Matrix(env, m),
-                                 TEnvironmentTestAccess::MapIndex(env, m)});
+        sites.push_back(
+            TMapSite{DemoMaps[m], &env.Terrain().Matrix().at(m), BuiltMapIndex(env, m)});
     }
     return sites;
 }

@@ -55,8 +55,7 @@ TEST_F(AppTest, ProbeWithASampleOfItsOwnIsReferencedToItself) {
     TEnvironment& env = MakeWindow();
     // A unique sample inside the map (local point 1 .. 99) of Image1 (raster 0).
     TPoint local{-1, -1};
-    for (const auto& [sample, positions] :
-         SamplesByPattern(TEnvironmentTestAccess::Matrix(env, 0))) {
+    for (const auto& [sample, positions] : SamplesByPattern(env.Terrain().Matrix().at(0))) {
         const TPoint p = positions.front();
         if (positions.size() == 1 && p.X >= 1 && p.X <= 99 && p.Y >= 1 && p.Y <= 99) {
             local = p;
@@ -75,8 +74,7 @@ TEST_F(AppTest, ProbeWithASampleOfItsOwnIsReferencedToItself) {
 
 TEST_F(AppTest, AllZeroProbesShareTheFirstAllZeroPositionAndSteerAlike) {
     TEnvironment& env = MakeWindow();
-    const auto samples =
-        SamplesByPattern(TEnvironmentTestAccess::Matrix(env, 1)); // Image4 at (152, 128)
+    const auto samples = SamplesByPattern(env.Terrain().Matrix().at(1)); // Image4 at (152, 128)
     const auto zero = samples.find(TArrayBOL(100, false));
     ASSERT_NE(zero, samples.end());
     const TPoint first = zero->second.front(); // build order is k, then l
@@ -178,6 +176,6 @@ TEST_F(AppTest, AnIndexBuildWhoseThreadCannotStartIsReportedOnceAndLeavesTheMaps
                   std::make_error_code(std::errc::resource_unavailable_try_again).message()});
     EXPECT_EQ(env.Label1->Caption(), "*");
     for (std::size_t m = 0; m < 4; ++m) {
-        EXPECT_EQ(TEnvironmentTestAccess::MapIndex(env, m), nullptr) << m;
+        EXPECT_EQ(BuiltMapIndex(env, m), nullptr) << m;
     }
 }

@@ -104,7 +104,7 @@ TEST_F(AppTest, UnwritableRasterDumpStopsStartupWithTheInOutError) {
     ASSERT_EQ(Messages.size(), 1u);
     EXPECT_NE(Messages[0].find("1.txt"), std::string::npos) << Messages[0];
     EXPECT_FALSE(env.SimpleControlBut->Down());
-    EXPECT_EQ(TEnvironmentTestAccess::MapIndex(env, 0), nullptr);
+    EXPECT_EQ(BuiltMapIndex(env, 0), nullptr);
     env.TreeControlBut->SetDown(true);
     const int top = env.Craft->Top();
     for (int i = 0; i < 300; ++i) {
