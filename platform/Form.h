@@ -6,6 +6,7 @@
 #include "platform/Colors.h"
 #include "platform/Control.h"
 #include "platform/core/ErrorReport.h"
+#include "platform/core/FormFrame.h"
 
 #include <QWidget>
 
@@ -20,8 +21,8 @@ class TForm : public QWidget, public TWinControl {
   public:
     // The outer size of a window is its client size plus this frame on each side and, above,
     // the caption, whatever the window system really draws.
-    static constexpr int kFrameWidth = 3;
-    static constexpr int kCaptionHeight = 24;
+    static constexpr int kFrameWidth = FormFrameWidth;
+    static constexpr int kCaptionHeight = FormCaptionHeight;
 
     // Loads the window definition from the resource path (":/forms/Main.json").
     explicit TForm(const QString& definition);

@@ -1,16 +1,21 @@
 // Where the demo's main window puts things, for runs without the window: its outer size and the
-// four map pictures' rectangles in the order the window walks them (Image1, Image4, Image2,
-// Image3). A test holds these against the real window.
+// four map pictures' rectangles in the order the window walks them. Both come from the window's
+// one definition (DemoForm.h, made from it at configure time), the frame every window reports
+// and the maps' walk order.
 #pragma once
 
+#include "platform/core/FormFrame.h"
+#include "terrain/MapOrder.h"
 #include "terrain/PositionFix.h"
+#include "tools/eval/DemoForm.h"
 
 #include <array>
 #include <cstdint>
 
-constexpr int32_t DemoWidth = 564;  // outer width: the route's columns
-constexpr int32_t DemoHeight = 566; // outer height
+// The outer width (the route's columns) and height.
+constexpr int32_t DemoWidth = DemoClientWidth + 2 * FormFrameWidth;
+constexpr int32_t DemoHeight = DemoClientHeight + 2 * FormFrameWidth + FormCaptionHeight;
 
 inline constexpr std::array<TMapRect, 4> DemoMaps = {
-    TMapRect{8, 200, 100, 100}, TMapRect{152, 128, 100, 100}, TMapRect{312, 200, 100, 100},
-    TMapRect{456, 120, 100, 100}};
+    DemoPicturePlaces[MapWalkOrder[0] - 1], DemoPicturePlaces[MapWalkOrder[1] - 1],
+    DemoPicturePlaces[MapWalkOrder[2] - 1], DemoPicturePlaces[MapWalkOrder[3] - 1]};
