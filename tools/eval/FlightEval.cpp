@@ -3,6 +3,7 @@
 #include "tools/eval/DemoLayout.h"
 #include "tools/eval/MapSide.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -10,6 +11,24 @@ TArrayPoint DemoRoute() {
     TSimulation sim;
     sim.FindPath(DemoWidth, DemoHeight);
     return sim.Path();
+}
+
+bool TRouteDeviation::Add(TPoint probe, bool firstCrossing) {
+    if (probe.X < 0 || probe.X >= static_cast<int32_t>(FRoute.size())) {
+        return false;
+    }
+    const int32_t off = probe.Y - FRoute[static_cast<std::size_t>(probe.X)].Y;
+    FSquares += static_cast<double>(off) * off;
+    FLargest = std::max(FLargest, std::abs(off));
+    ++FTicks;
+    if (firstCrossing) {
+        FirstCrossing.push_back(probe);
+    }
+    return true;
+}
+
+double TRouteDeviation::RootMeanSquare() const {
+    return FTicks == 0 ? 0 : std::sqrt(FSquares / static_cast<double>(FTicks));
 }
 
 TFlightFigures FlyCrossings(TMode mode, int crossings, const std::vector<TMapSite>& maps,
@@ -22,29 +41,22 @@ TFlightFigures FlyCrossings(TMode mode, int crossings, const std::vector<TMapSit
     TMapSide side(maps);
     const TTickControls controls{.Trace = false, .Wind = true, .Mode = mode};
 
-    TFlightFigures figures;
-    figures.Mode = mode;
-    double squares = 0;
+    TRouteDeviation deviation(route);
     for (int crossing = 0; crossing < crossings; ++crossing) {
         // One crossing: the probe on every column of the route, then on to the wrap-around.
         do {
             sim.Tick(controls, side);
-            const TPoint probe = sim.CurPos();
-            if (probe.X >= 0 && probe.X < static_cast<int32_t>(route.size())) {
-                const int32_t off = probe.Y - route[static_cast<std::size_t>(probe.X)].Y;
-                squares += static_cast<double>(off) * off;
-                figures.Largest = std::max(figures.Largest, std::abs(off));
-                ++figures.Ticks;
-                if (crossing == 0) {
-                    figures.FirstCrossing.push_back(probe);
-                }
-            }
+            deviation.Add(sim.CurPos(), crossing == 0);
         } while (craft.Left() != 0);
         if (progress) {
             progress(crossing + 1);
         }
     }
-    figures.RootMeanSquare =
-        figures.Ticks == 0 ? 0 : std::sqrt(squares / static_cast<double>(figures.Ticks));
+    TFlightFigures figures;
+    figures.Mode = mode;
+    figures.Ticks = deviation.Ticks();
+    figures.RootMeanSquare = deviation.RootMeanSquare();
+    figures.Largest = deviation.Largest();
+    figures.FirstCrossing = std::move(deviation.FirstCrossing);
     return figures;
 }

@@ -18,6 +18,28 @@ struct TFlightFigures {
     std::vector<TPoint> FirstCrossing;
 };
 
+// The probe's vertical distance from the route, gathered tick by tick over crossings.
+class TRouteDeviation {
+  public:
+    explicit TRouteDeviation(const TArrayPoint& route) : FRoute(route) {}
+
+    // Counts the probe when it lies on one of the route's columns, keeping it as a point of the
+    // first crossing when firstCrossing; false, counting nothing, otherwise.
+    bool Add(TPoint probe, bool firstCrossing);
+
+    int64_t Ticks() const { return FTicks; }
+    double RootMeanSquare() const;
+    int32_t Largest() const { return FLargest; }
+    // The probe points of the first crossing, column by column.
+    std::vector<TPoint> FirstCrossing;
+
+  private:
+    const TArrayPoint& FRoute;
+    int64_t FTicks = 0;
+    double FSquares = 0;
+    int32_t FLargest = 0;
+};
+
 // Flies `crossings` crossings of the demo window (probe columns 0 .. W - 1, wind on) in the
 // mode, over the maps; progress is told the crossings done so far.
 TFlightFigures FlyCrossings(TMode mode, int crossings, const std::vector<TMapSite>& maps,

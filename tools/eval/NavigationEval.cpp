@@ -3,10 +3,10 @@
 #include "flight/Simulation.h"
 #include "terrain/Near.h"
 #include "tools/eval/DemoLayout.h"
+#include "tools/eval/FlightEval.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <random>
 
 namespace {
@@ -71,21 +71,14 @@ TNavigationRow FlyMethod(TNavMethod method, int noise, const std::vector<TMapSit
     TNavigationRow row;
     row.Method = method;
     row.NoiseCells = noise;
-    double squares = 0;
+    TRouteDeviation deviation(route);
     int settling = 0;
     for (int crossing = 0; crossing < crossings; ++crossing) {
         do {
             flight.Tick();
             const TPoint probe = flight.Sim.CurPos();
-            if (probe.X < 0 || probe.X >= static_cast<int32_t>(route.size())) {
+            if (!deviation.Add(probe, crossing == 0)) {
                 continue;
-            }
-            const int32_t off = probe.Y - route[static_cast<std::size_t>(probe.X)].Y;
-            squares += static_cast<double>(off) * off;
-            row.Largest = std::max(row.Largest, std::abs(off));
-            ++row.Ticks;
-            if (crossing == 0) {
-                row.FirstCrossing.push_back(probe);
             }
             const std::optional<TPoint>& estimate = flight.Side.Estimate;
             if (fix->Lost()) {
@@ -105,7 +98,10 @@ TNavigationRow FlyMethod(TNavMethod method, int noise, const std::vector<TMapSit
             }
         } while (flight.Craft.Left() != 0);
     }
-    row.RootMeanSquare = row.Ticks == 0 ? 0 : std::sqrt(squares / static_cast<double>(row.Ticks));
+    row.Ticks = deviation.Ticks();
+    row.RootMeanSquare = deviation.RootMeanSquare();
+    row.Largest = deviation.Largest();
+    row.FirstCrossing = std::move(deviation.FirstCrossing);
     return row;
 }
 
