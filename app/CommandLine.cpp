@@ -1,17 +1,74 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
+// The options that every Qt program takes, which the application object removes from the
+// command line: those followed by a value (or joined to it, -style=Fusion), those that stand
+// alone, and those written only joined to their value. Qt takes them with one dash or two.
+constexpr std::array<std::string_view, 16> QtOptionsWithValue = {"platform",
+                                                                 "platformpluginpath",
+                                                                 "platformtheme",
+                                                                 "plugin",
+                                                                 "qwindowgeometry",
+                                                                 "qwindowicon",
+                                                                 "qwindowtitle",
+                                                                 "session",
+                                                                 "display",
+                                                                 "geometry",
+                                                                 "name",
+                                                                 "title",
+                                                                 "icon",
+                                                                 "visual",
+                                                                 "style",
+                                                                 "stylesheet"};
+constexpr std::array<std::string_view, 6> QtOptionsAlone = {
+    "reverse", "widgetcount", "sync", "nograb", "dograb", "testability"};
+constexpr std::array<std::string_view, 3> QtOptionsJoined = {"qmljsdebugger", "dialogs",
+                                                             "fontengine"};
+
+bool Contains(std::span<const std::string_view> names, std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// How many arguments a Qt option at the front of args takes (itself and its value): 0 when the
+// first argument is none of Qt's, -1 when it is one that lacks its value.
+int QtOptionLength(std::span<const std::string_view> args) {
+    std::string_view arg = args.front();
+    if (arg.size() < 2 || arg[0] != '-' || arg == "--") {
+        return 0;
+    }
+    arg.remove_prefix(arg.starts_with("--") ? 2 : 1);
+    const std::size_t equals = arg.find('=');
+    if (equals != std::string_view::npos) {
+        const std::string_view name = arg.substr(0, equals);
+        return Contains(QtOptionsWithValue, name) || Contains(QtOptionsJoined, name) ? 1 : 0;
+    }
+    if (Contains(QtOptionsAlone, arg)) {
+        return 1;
+    }
+    if (Contains(QtOptionsWithValue, arg)) {
+        return args.size() > 1 ? 2 : -1;
+    }
+    return 0;
+}
+
 std::string Help(std::string_view program) {
     std::string text;
-    text.append("Usage: ").append(program).append(" [OPTION]...\n");
+    text.append("Usage: ").append(program).append(" [OPTION]... [QT-OPTION]...\n");
     text.append("Terrain-referenced navigation demo: a craft flies its route across the window\n"
                 "and fixes its position from the terrain of the maps it passes over.\n"
                 "\n"
                 "Options:\n"
-                "  --navigator  in terrain-referencing mode, steer by the navigator's estimate\n"
-                "               instead of the probe point (also a check box in the F2 window)\n"
-                "  --help       show this help and exit\n"
-                "  --version    show the version and exit\n");
+                "  --navigator    in terrain-referencing mode, steer by the navigator's estimate\n"
+                "                 instead of the probe point (also a check box in the F2 window)\n"
+                "  -h, --help     show this help and exit\n"
+                "  --version      show the version and exit\n"
+                "\n"
+                "Qt's own options are taken as by every Qt program, among them\n"
+                "-platform NAME, -display DISPLAY, -style NAME, -reverse and -session ID.\n"
+                "The window needs a display: on a machine without one, run it with xvfb-run.\n");
     return text;
 }
 } // namespace
@@ -19,8 +76,14 @@ std::string Help(std::string_view program) {
 TCommandLine ReadCommandLine(std::span<const std::string_view> args, std::string_view program,
                              std::string_view version) {
     TCommandLine line;
-    for (std::string_view arg : args) {
-        if (arg == "--help") {
+    const auto refuse = [&line, program](std::string_view what, std::string_view arg) {
+        line.Exit = 2;
+        line.Err.append(program).append(": ").append(what).append(" '").append(arg).append("'\n");
+        line.Err.append("Try '").append(program).append(" --help' for the options.\n");
+    };
+    while (!args.empty()) {
+        const std::string_view arg = args.front();
+        if (arg == "--help" || arg == "-h") {
             line.Exit = 0;
             line.Out = Help(program);
             return line;
@@ -32,12 +95,19 @@ TCommandLine ReadCommandLine(std::span<const std::string_view> args, std::string
         }
         if (arg == "--navigator") {
             line.Options.SteerByNavigator = true;
+            args = args.subspan(1);
             continue;
         }
-        line.Exit = 2;
-        line.Err.append(program).append(": unknown option '").append(arg).append("'\n");
-        line.Err.append("Try '").append(program).append(" --help' for the options.\n");
-        return line;
+        const int qt = QtOptionLength(args);
+        if (qt < 0) {
+            refuse("missing the value of the option", arg);
+            return line;
+        }
+        if (qt == 0) {
+            refuse("unknown option", arg);
+            return line;
+        }
+        args = args.subspan(static_cast<std::size_t>(qt));
     }
     return line;
 }

@@ -22,8 +22,10 @@ struct TCommandLine {
     std::string Err;
 };
 
-// Reads args (without the program's name) left to right: --help or --version ends the reading
-// with its text and status 0; an argument it does not know ends it with a message naming the
-// argument and status 2. program names the program in the texts.
+// Reads args (without the program's name) left to right: -h, --help or --version ends the
+// reading with its text and status 0; an argument it does not know ends it with a message
+// naming the argument and status 2. Qt's own options (-platform NAME, -style=NAME, -reverse,
+// -session ID, ...) are passed over with their values: the application object takes them.
+// program names the program in the texts.
 TCommandLine ReadCommandLine(std::span<const std::string_view> args, std::string_view program,
                              std::string_view version);

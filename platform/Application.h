@@ -22,12 +22,14 @@ class TApplication {
     static void ProcessMessages();
 
   private:
+    bool FStyleAsked; // the command line chose the style, which then stands
     std::unique_ptr<QApplication> FApp;
 };
 
 // Sets up what the program's windows need from Qt (style, fonts) on an existing QApplication;
-// TApplication calls it, and tests that make their own QApplication call it too.
-void InitPlatformLook();
+// TApplication calls it, and tests that make their own QApplication call it too. keepStyle
+// leaves a style that the command line chose.
+void InitPlatformLook(bool keepStyle = false);
 
 // The modal message box that ShowMessage opens in the GUI.
 void ShowModalMessageBox(const std::string& text);

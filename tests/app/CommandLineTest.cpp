@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <sys/wait.h>
@@ -29,6 +30,23 @@ const TCase Cases[] = {
     {{"--frobnicate"}, 2, "", "unknown option '--frobnicate'", false},
     {{"--navigator", "map.bmp", "--help"}, 2, "", "'map.bmp'", false},
     {{"--help", "--frobnicate"}, 0, "--version", "", false},
+    {{"-h"}, 0, "Usage: demo", "", false},
+    // Qt's own options, which the application object takes: passed over with their values.
+    {{"-platform", "offscreen", "--navigator"}, std::nullopt, "", "", true},
+    {{"-style", "Fusion", "-reverse", "-session", "1a2b", "-display", ":1"},
+     std::nullopt,
+     "",
+     "",
+     false},
+    {{"-geometry", "10x10+0+0", "-qwindowgeometry", "1x1", "-name", "n", "--style=Fusion"},
+     std::nullopt,
+     "",
+     "",
+     false},
+    {{"-platform", "offscreen", "--version"}, 0, "demo 1.0.0\n", "", false},
+    {{"-session"}, 2, "", "missing the value of the option '-session'", false},
+    {{"-stylish"}, 2, "", "unknown option '-stylish'", false},
+    {{"-reverse=1"}, 2, "", "unknown option '-reverse=1'", false},
 };
 } // namespace
 
@@ -53,7 +71,7 @@ TEST(CommandLine, EachOptionGivesItsOutcome) {
 
 TEST(CommandLine, HelpListsEveryOption) {
     const TCommandLine line = ReadCommandLine(std::vector<std::string_view>{"--help"}, "demo", "1");
-    for (const char* option : {"--navigator", "--help", "--version"}) {
+    for (const char* option : {"--navigator", "-h, --help", "--version", "-platform"}) {
         EXPECT_NE(line.Out.find(option), std::string::npos) << option;
     }
     EXPECT_EQ(line.Out.rfind("Usage: demo", 0), 0u) << line.Out;
@@ -73,6 +91,13 @@ TEST(CommandLine, TheProgramAnswersWithoutADisplay) {
         {"--version", 0, "terrain-demo " TERRAIN_VERSION "\n", ""},
         {"--navigator --version", 0, "terrain-demo " TERRAIN_VERSION "\n", ""},
         {"--no-such-option", 2, "", "unknown option '--no-such-option'"},
+        {"-h", 0, "Usage: terrain-demo", ""},
+        {"-platform xcb -style Fusion --version", 0, "terrain-demo " TERRAIN_VERSION "\n", ""},
+        // The window itself: one line that names the cause and the way out, not Qt's abort.
+        {"", 1, "",
+         "terrain-demo: no display to open the window on (DISPLAY is not set); "
+         "start it in a desktop session, or without one as xvfb-run terrain-demo\n"},
+        {"-platform xcb --navigator", 1, "", "(DISPLAY is not set)"},
     };
     const TWorkDir dir(false);
     for (const TRun& run : runs) {
@@ -89,5 +114,24 @@ TEST(CommandLine, TheProgramAnswersWithoutADisplay) {
         EXPECT_EQ(out.empty(), run.out.empty()) << out;
         EXPECT_NE(err.find(run.err), std::string::npos) << err;
         EXPECT_EQ(err.empty(), run.err.empty()) << err;
+        EXPECT_LE(std::count(err.begin(), err.end(), '\n'), 2) << err;
     }
+}
+
+// Qt's own options reach Qt: the program, started with several of them, comes up (it writes
+// 1.txt while its window is made) instead of refusing them.
+TEST(CommandLine, TheProgramTakesQtsOptions) {
+    const TWorkDir dir(true);
+    const std::string command =
+        std::string("env QT_QPA_PLATFORM=xcb '") + DEMO_EXE +
+        "' -platform offscreen -style Fusion -reverse -session 1a2b -name n --navigator "
+        ">out.txt 2>err.txt & pid=$!; "
+        "for i in $(seq 600); do [ -s 1.txt ] && break; kill -0 $pid 2>/dev/null || break; "
+        "sleep 0.1; done; "
+        "if kill $pid 2>/dev/null; then wait $pid; exit 0; else wait $pid; exit 3; fi";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the program ended by itself: " << dir.Read("err.txt");
+    EXPECT_FALSE(dir.Read("1.txt").empty());
+    EXPECT_EQ(dir.Read("err.txt").find("unknown option"), std::string::npos) << dir.Read("err.txt");
 }

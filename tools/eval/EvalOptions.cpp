@@ -4,12 +4,23 @@
 
 namespace {
 
-template <class T> T Number(const std::string& option, const std::string& text, T least) {
-    T value{};
+// A count of the run: a whole number from 1 up to most, the largest that the run's arithmetic
+// and its tables hold.
+int Count(const std::string& option, const std::string& text, int most) {
+    int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < least) {
-        throw EUsage(option + " takes a whole number of at least " + std::to_string(least) +
+    if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > most) {
+        throw EUsage(option + " takes a whole number from 1 to " + std::to_string(most) +
                      ", not \"" + text + "\"");
+    }
+    return value;
+}
+
+uint32_t Seed(const std::string& option, const std::string& text) {
+    uint32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        throw EUsage(option + " takes a whole number from 0 to 4294967295, not \"" + text + "\"");
     }
     return value;
 }
@@ -22,6 +33,10 @@ TEvalOptions ParseEvalOptions(const std::vector<std::string>& args) {
         const std::string& option = args[i];
         if (option == "--help" || option == "-h") {
             options.Help = true;
+            continue;
+        }
+        if (option == "--version") {
+            options.Version = true;
             continue;
         }
         static const char* const withValue[] = {"--out",       "--csv", "--trials",     "--seed",
@@ -42,13 +57,13 @@ TEvalOptions ParseEvalOptions(const std::vector<std::string>& args) {
         } else if (option == "--csv") {
             options.Csv = value;
         } else if (option == "--trials") {
-            options.Trials = Number(option, value, 1);
+            options.Trials = Count(option, value, MaxTrials);
         } else if (option == "--seed") {
-            options.Seed = Number<uint32_t>(option, value, 0);
+            options.Seed = Seed(option, value);
         } else if (option == "--crossings") {
-            options.Crossings = Number(option, value, 1);
+            options.Crossings = Count(option, value, MaxCrossings);
         } else if (option == "--relocations") {
-            options.Relocations = Number(option, value, 1);
+            options.Relocations = Count(option, value, MaxRelocations);
         } else {
             options.Maps.emplace_back(value);
         }
@@ -60,7 +75,7 @@ TEvalOptions ParseEvalOptions(const std::vector<std::string>& args) {
 }
 
 std::string EvalUsage() {
-    return R"(Usage: terrain-eval [options]
+    return R"(Usage: terrain-eval [OPTION]...
 
 How good is the terrain fix? Evaluates the position fix of the demo's maps (or your own):
 a fix table per map, fix-quality pictures, the share of exact fixes under sampling noise,
@@ -70,16 +85,24 @@ methods (the lookup, a single-sample fix with an ambiguity test, the navigator).
 Options:
   --out DIR        folder for the pictures and tables (default terrain-eval-out)
   --csv FILE       also write the fix table as CSV to FILE
-  --trials N       random trials per noise level (default 200)
-  --seed S         seed of every random choice: map borders, noise (default 1)
-  --crossings N    crossings of the window per steering mode and fix method (default 20)
-  --relocations N  moves of the craft, not told, that each fix method must recover from
-                   (default 1000)
+  --trials N       random trials per noise level, 1 to 1000000 (default 200)
+  --seed S         seed of every random choice: map borders, noise, 0 to 4294967295
+                   (default 1)
+  --crossings N    crossings of the window per steering mode and fix method, 1 to 100000
+                   (default 20)
+  --relocations N  moves of the craft, not told, that each fix method must recover from,
+                   1 to 1000000 (default 1000)
   --map FILE.bmp   evaluate this 100 x 100 24-bit picture instead of the built-in maps;
                    up to 4 times, placed where the demo's maps lie, in walk order
-  --help           show this text
+  -h, --help       show this text and exit
+  --version        show the version and exit
+
+Files written into DIR: fixes.md, noise.md, flight.md, navigation.md, navigation.csv,
+relocation.csv, fix-all.png, noise.png, flight.png, navigation.png, and fix-NAME.png for
+each map. No output may name an input map or another output of the run.
 
 Exit codes: 0 done, 1 an output file could not be written, 2 a bad command line, a map
-picture that cannot be used or an output folder that cannot be written.
+picture that cannot be used or an output that cannot be written; ended by SIGINT, SIGTERM or
+SIGHUP, it removes what it made and ends by that signal.
 )";
 }

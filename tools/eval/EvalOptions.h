@@ -23,7 +23,14 @@ struct TEvalOptions {
     int Relocations = 1000;
     std::vector<std::filesystem::path> Maps; // empty: the demo's four maps
     bool Help = false;
+    bool Version = false;
 };
+
+// The largest counts the command line takes: beyond them the run's arithmetic and tables would
+// not hold them (and the run would take days).
+constexpr int MaxTrials = 1'000'000;
+constexpr int MaxCrossings = 100'000;
+constexpr int MaxRelocations = 1'000'000;
 
 // Raises EUsage for an unknown option, a missing or malformed value.
 TEvalOptions ParseEvalOptions(const std::vector<std::string>& args);
