@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # terrain-eval from outside: help, bad command lines, a map of the wrong size, a user's own map,
 # and the files of a run.
-# Usage: eval_cli.sh <terrain-eval> <maps folder>
+# Usage: eval_cli.sh <terrain-eval> <maps folder> <version>
 set -euo pipefail
 exe=$(realpath "$1")
 maps=$(realpath "$2")
+version=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -24,7 +25,37 @@ expect_error() {
 }
 
 "$exe" --help | grep -q -- "--crossings N" || fail "--help does not list the options"
+[ "$("$exe" --version)" = "terrain-eval $version" ] || fail "--version: $("$exe" --version)"
+"$exe" -h | grep -q -- "--relocations N" || fail "-h does not list the options"
 expect_error 2 'Unknown option "--frob"' --frob
+# Counts beyond what the run holds are refused before any work, naming the range.
+expect_error 2 '--relocations takes a whole number from 1 to 1000000, not "2147483647"' \
+    --out big --relocations 2147483647
+expect_error 2 '--relocations takes a whole number from 1 to 1000000, not "1000001"' \
+    --out big --relocations 1000001
+expect_error 2 '--trials takes a whole number from 1 to 1000000, not "107374183"' \
+    --out big --trials 107374183
+expect_error 2 '--crossings takes a whole number from 1 to 100000, not "100001"' \
+    --out big --crossings 100001
+expect_error 2 '--crossings takes a whole number from 1 to 100000, not "0"' --out big --crossings 0
+expect_error 2 '--seed takes a whole number from 0 to 4294967295, not "4294967296"' \
+    --out big --seed 4294967296
+[ ! -e big ] || fail "a refused command line made its folder"
+# No output may land on an input map or on another output of the run, whatever its spelling.
+cp "$maps/map1.bmp" input.bmp
+expect_error 2 'Refusing to write "input.bmp": it is an input of this run' \
+    --out o3 --map input.bmp --csv input.bmp
+expect_error 2 'Refusing to write "./o3/../input.bmp": it is an input of this run' \
+    --out o3 --map input.bmp --csv ./o3/../input.bmp
+ln input.bmp hard-link.bmp
+expect_error 2 'Refusing to write "hard-link.bmp": it is an input of this run' \
+    --out o3 --map input.bmp --csv hard-link.bmp
+expect_error 2 'Refusing to write "o3/fixes.md": another output of this run goes there' \
+    --out o3 --csv o3/fixes.md
+expect_error 2 'Refusing to write "o4/fix-input.png": another output of this run goes there' \
+    --out o4 --map input.bmp --csv o4/fix-input.png
+cmp -s input.bmp "$maps/map1.bmp" || fail "the input map was written over"
+[ ! -e o3 ] && [ ! -e o4 ] || fail "a refused run left its folder"
 expect_error 2 "--trials needs a value" --trials
 touch not-a-folder
 expect_error 2 'Cannot write into the folder "not-a-folder/out"' --out not-a-folder/out

@@ -130,7 +130,8 @@ TRelocationRow Relocate(TNavMethod method, int noise, const std::vector<TMapSite
     TFlight flight(*fix);
     // A move from which the craft, steered as the method steers it, never flies over a map
     // tests nothing: it is drawn again.
-    for (int attempt = 0; row.Trials < trials && attempt < 20 * trials; ++attempt) {
+    const int64_t attempts = 20 * static_cast<int64_t>(trials);
+    for (int64_t attempt = 0; row.Trials < trials && attempt < attempts; ++attempt) {
         // From the route's start, some ordinary steps first, so the method is in the state a
         // crossing leaves it in; then the move, which it is not told of.
         flight.Start();

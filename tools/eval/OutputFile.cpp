@@ -2,10 +2,17 @@
 
 #include "tools/eval/EvalOptions.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <mutex>
 #include <random>
 #include <stdexcept>
+#include <thread>
+
+#include <pthread.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -64,21 +71,99 @@ int CreateTemporary(const fs::path& folder, fs::path& path) {
     return -1;
 }
 
+// Every TOutputFiles that lives, and the lock that each takes while it makes or removes a
+// file or a folder: a signal's clean-up takes it for good, so that nothing is made after it.
+std::mutex& FilesLock() {
+    static std::mutex lock;
+    return lock;
+}
+std::set<TOutputFiles*>& LiveFiles() {
+    static std::set<TOutputFiles*> live;
+    return live;
+}
+
+constexpr std::array<int, 3> EndingSignals = {SIGINT, SIGTERM, SIGHUP};
+
 } // namespace
 
+TOutputFiles::TOutputFiles() {
+    const std::lock_guard lock(FilesLock());
+    LiveFiles().insert(this);
+}
+
 TOutputFiles::~TOutputFiles() {
+    const std::lock_guard lock(FilesLock());
+    LiveFiles().erase(this);
+    Abandon();
+}
+
+void TOutputFiles::Abandon() {
     if (FCommitted) {
         return;
     }
     for (const TStaged& s : FStaged) {
         ::unlink(s.Temporary.c_str());
     }
+    FStaged.clear();
     for (auto it = FMadeFolders.rbegin(); it != FMadeFolders.rend(); ++it) {
         ::rmdir(it->c_str()); // only while empty
     }
+    FMadeFolders.clear();
+}
+
+void TOutputFiles::CleanUpOnSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (int signal : EndingSignals) {
+        sigaddset(&signals, signal);
+    }
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    std::thread([signals] {
+        int signal = 0;
+        while (sigwait(&signals, &signal) != 0) {
+        }
+        FilesLock().lock(); // held until the end: nothing more is made
+        for (TOutputFiles* files : LiveFiles()) {
+            files->Abandon();
+        }
+        // Ended by the signal itself, so that the caller sees how it ended.
+        std::signal(signal, SIG_DFL);
+        sigset_t one;
+        sigemptyset(&one);
+        sigaddset(&one, signal);
+        pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
+        std::raise(signal);
+    }).detach();
+}
+
+bool TOutputFiles::Names(const std::vector<fs::path>& files, const fs::path& file) {
+    std::error_code ec;
+    const fs::path canonical = fs::weakly_canonical(file, ec);
+    return std::any_of(files.begin(), files.end(), [&](const fs::path& other) {
+        std::error_code otherEc;
+        std::error_code sameEc;
+        return (!ec && fs::weakly_canonical(other, otherEc) == canonical && !otherEc) ||
+               (fs::equivalent(other, file, sameEc) && !sameEc);
+    });
+}
+
+void TOutputFiles::Protect(const fs::path& input) {
+    FInputs.push_back(input);
+}
+
+void TOutputFiles::Reserve(const fs::path& file) {
+    if (Names(FInputs, file)) {
+        throw EUsage(Named("Refusing to write", file) + ": it is an input of this run");
+    }
+    if (Names(FReserved, file)) {
+        throw EUsage(Named("Refusing to write", file) + ": another output of this run goes there");
+    }
+    Check(file);
+    FReserved.push_back(file);
 }
 
 void TOutputFiles::MakeFolder(const fs::path& folder) {
+    std::unique_lock lock(FilesLock());
     // The folders that do not exist yet, outermost first: a failed run removes them.
     std::vector<fs::path> missing;
     for (fs::path p = folder; !p.empty(); p = p.parent_path()) {
@@ -98,6 +183,7 @@ void TOutputFiles::MakeFolder(const fs::path& folder) {
             FMadeFolders.push_back(p);
         }
     }
+    lock.unlock();
     if (ec) {
         throw EUsage(Named("Cannot write into the folder", folder) + ": " + ec.message());
     }
@@ -108,6 +194,7 @@ void TOutputFiles::ProbeFolder(const fs::path& folder, const std::string& refusa
     if (FProbed.count(folder) != 0) {
         return;
     }
+    const std::lock_guard lock(FilesLock());
     fs::path probe;
     const int fd = CreateTemporary(folder, probe);
     if (fd < 0) {
@@ -141,11 +228,15 @@ void TOutputFiles::Check(const fs::path& file) {
 void TOutputFiles::Stage(const fs::path& file, std::string_view bytes) {
     Check(file);
     fs::path temporary;
-    const int fd = CreateTemporary(FolderOf(file), temporary);
-    if (fd < 0) {
-        throw std::runtime_error(Named("Cannot write", file) + ": " + std::strerror(errno));
+    int fd = -1;
+    {
+        const std::lock_guard lock(FilesLock());
+        fd = CreateTemporary(FolderOf(file), temporary);
+        if (fd < 0) {
+            throw std::runtime_error(Named("Cannot write", file) + ": " + std::strerror(errno));
+        }
+        FStaged.push_back({temporary, file}); // removed with the rest should anything fail
     }
-    FStaged.push_back({temporary, file}); // removed with the rest should anything fail
     const bool written = WriteAll(fd, bytes);
     const int writeError = errno;
     if (::close(fd) != 0 && written) {
@@ -160,6 +251,7 @@ void TOutputFiles::Commit() {
     for (const TStaged& s : FStaged) {
         Check(s.Final); // a link made while the run went on is refused too
     }
+    const std::lock_guard lock(FilesLock());
     for (const TStaged& s : FStaged) {
         if (::rename(s.Temporary.c_str(), s.Final.c_str()) != 0) {
             throw std::runtime_error(Named("Cannot write", s.Final) + ": " + std::strerror(errno));

@@ -74,6 +74,9 @@ int Run(const TEvalOptions& options) {
     // Nothing lands under a final name, and a folder made here is removed again, unless the
     // whole run succeeds.
     TOutputFiles files;
+    for (const fs::path& map : options.Maps) {
+        files.Protect(map);
+    }
     files.MakeFolder(options.Out);
     SetFixedRandomSeed(options.Seed); // the maps' random borders
     TMapSet maps;
@@ -93,13 +96,13 @@ int Run(const TEvalOptions& options) {
     for (const char* name :
          {"fixes.md", "noise.md", "flight.md", "navigation.md", "navigation.csv", "relocation.csv",
           "fix-all.png", "noise.png", "flight.png", "navigation.png"}) {
-        files.Check(options.Out / name);
+        files.Reserve(options.Out / name);
     }
     for (const std::string& name : pictureNames) {
-        files.Check(options.Out / name);
+        files.Reserve(options.Out / name);
     }
     if (options.Csv) {
-        files.Check(*options.Csv);
+        files.Reserve(*options.Csv);
     }
 
     TProgressBar bar(std::cerr, isatty(STDERR_FILENO) != 0);
@@ -143,6 +146,8 @@ int Run(const TEvalOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Before any other thread: an interrupted run removes what it made and ends by the signal.
+    TOutputFiles::CleanUpOnSignals();
     std::vector<std::string> args(argv + 1, argv + argc);
     TEvalOptions options;
     try {
@@ -151,9 +156,9 @@ int main(int argc, char** argv) {
         std::cerr << "terrain-eval: " << e.what() << "\nTry terrain-eval --help.\n";
         return 2;
     }
-    if (options.Help) {
+    if (options.Help || options.Version) {
         try {
-            WriteStandardOutput(EvalUsage());
+            WriteStandardOutput(options.Help ? EvalUsage() : "terrain-eval " TERRAIN_VERSION "\n");
         } catch (const std::exception& e) {
             std::cerr << "terrain-eval: " << e.what() << "\n";
             return 1;
