@@ -73,16 +73,16 @@ code=$?
 grep -q "standard output: No space left on device" stderr.txt || fail ">/dev/full: $(cat stderr.txt)"
 [ ! -e full ] || fail ">/dev/full: left $(ls -A full)"
 
-# Output paths are checked before the work: a run of a billion trials ends at once.
+# Output paths are checked before the work: a run of the most trials it takes ends at once.
 long=$(printf 'n%.0s' {1..300})
 for csv in missing/table.csv "$long.csv" folder.bmp; do
-    timeout 20 "$exe" --trials 1000000000 --out early --csv "$csv" --map map.bmp \
+    timeout 20 "$exe" --trials 1000000 --out early --csv "$csv" --map map.bmp \
         >/dev/null 2>stderr.txt
     code=$?
     [ "$code" = 2 ] || fail "--csv ${csv:0:20}...: exit $code, not 2"
     grep -q -- "$csv" stderr.txt || fail "--csv ${csv:0:20}...: not named"
 done
-timeout 20 "$exe" --trials 1000000000 --out early --csv "$long.csv" --map map.bmp 2>stderr.txt
+timeout 20 "$exe" --trials 1000000 --out early --csv "$long.csv" --map map.bmp 2>stderr.txt
 grep -q "File name too long" stderr.txt || fail "a name too long gives no reason: $(cat stderr.txt)"
 [ ! -e early ] || fail "a refused run left its output folder"
 
