@@ -2,9 +2,10 @@
 # The installed launcher, with a stand-in for the program that reports where it was started:
 # it runs the program in $XDG_DATA_HOME/terrain-demo (by default ~/.local/share/terrain-demo),
 # copies the installed craft.bmp there only when the folder has none, and passes the arguments on.
-# Usage: launcher_test.sh <build dir>
+# Usage: launcher_test.sh <build dir> <version>
 set -euo pipefail
 build=$(realpath "$1")
+version=$2
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -117,5 +118,40 @@ fi
 grep -q "cannot copy the sprite craft.bmp" "$NOTIFIED" 2>/dev/null ||
     fail "missing installed sprite: not shown on the desktop ($(cat "$work/stderr"))"
 
+# --help and --version answer on standard output and touch nothing: no data folder is made and
+# the program is not started.
+for option in --help -h --version; do
+    home=$work/home-option$option
+    mkdir -p "$home"
+    out=$(launch "$home" -unset- "$launcher" "$option") || fail "$option: launcher failed"
+    case $option in
+    --version) [ "$out" = "terrain-demo-launch $version" ] || fail "$option: got '$out'" ;;
+    *) [[ "$out" == "Usage: terrain-demo-launch"* ]] || fail "$option: got '$out'" ;;
+    esac
+    [ -z "$(ls -A "$home")" ] || fail "$option: made $(ls -A "$home")"
+done
+
+# Shown by xmessage, which draws only ASCII: a message with typographic quotes reaches it in
+# plain quotes, and a long one wrapped at 60 columns.
+mkdir -p "$work/plain-tools"
+for tool in dirname readlink mkdir cp iconv fold cat; do
+    ln -s "$(command -v "$tool")" "$work/plain-tools/$tool"
+done
+cat >"$work/plain-tools/xmessage" <<'STUB'
+#!/bin/sh
+printf '%s\n' "$*" >>"$NOTIFIED"
+STUB
+chmod +x "$work/plain-tools/xmessage"
+rm -f "$NOTIFIED"
+long_home="a’s “home” $(printf 'word%.0s ' {1..30})"
+(cd "$work/elsewhere" && env -u XDG_DATA_HOME HOME="$long_home" DISPLAY=:99 \
+    PATH="$work/plain-tools" "$launcher" 2>/dev/null) && fail "xmessage: launcher succeeded"
+shown=$(cat "$NOTIFIED" 2>/dev/null || true)
+grep -q "HOME is \"a's \"home\" word word" <<<"$shown" || fail "xmessage: shown '$shown'"
+LC_ALL=C grep -q '[^ -~]' <<<"$shown" && fail "xmessage: not plain ASCII: '$shown'"
+[ "$(awk '{ if (length($0) > n) n = length($0) } END { print n }' <<<"$shown")" -le 60 ] ||
+    fail "xmessage: a line over 60 columns: '$shown'"
+[ "$(grep -c word <<<"$shown")" -ge 2 ] || fail "xmessage: not wrapped: '$shown'"
+
 [ "$failures" = 0 ] || exit 1
-echo "launcher: working folder, sprite copy, own sprite, link, odd HOME and missing sprite (shown on the desktop) OK"
+echo "launcher: working folder, sprite copy, own sprite, link, odd HOME, missing sprite (shown on the desktop), --help and --version, xmessage's plain text OK"
