@@ -29,16 +29,17 @@ expect_error() {
 "$exe" -h | grep -q -- "--relocations N" || fail "-h does not list the options"
 expect_error 2 'Unknown option "--frob"' --frob
 # Counts beyond what the run holds are refused before any work, naming the range.
-expect_error 2 '--relocations takes a whole number from 1 to 1000000, not "2147483647"' \
+expect_error 2 '--relocations takes a whole number of at most 1000000, not "2147483647"' \
     --out big --relocations 2147483647
-expect_error 2 '--relocations takes a whole number from 1 to 1000000, not "1000001"' \
+expect_error 2 '--relocations takes a whole number of at most 1000000, not "1000001"' \
     --out big --relocations 1000001
-expect_error 2 '--trials takes a whole number from 1 to 1000000, not "107374183"' \
+expect_error 2 '--trials takes a whole number of at most 1000000, not "107374183"' \
     --out big --trials 107374183
-expect_error 2 '--crossings takes a whole number from 1 to 100000, not "100001"' \
+expect_error 2 '--crossings takes a whole number of at most 100000, not "100001"' \
     --out big --crossings 100001
-expect_error 2 '--crossings takes a whole number from 1 to 100000, not "0"' --out big --crossings 0
-expect_error 2 '--seed takes a whole number from 0 to 4294967295, not "4294967296"' \
+expect_error 2 '--crossings takes a whole number of at most 100000, not "99999999999999999999"' \
+    --out big --crossings 99999999999999999999
+expect_error 2 '--seed takes a whole number of at least 0 and at most 4294967295, not "4294967296"' \
     --out big --seed 4294967296
 [ ! -e big ] || fail "a refused command line made its folder"
 # No output may land on an input map or on another output of the run, whatever its spelling.

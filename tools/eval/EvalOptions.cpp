@@ -7,20 +7,26 @@ namespace {
 // A count of the run: a whole number from 1 up to most, the largest that the run's arithmetic
 // and its tables hold.
 int Count(const std::string& option, const std::string& text, int most) {
-    int value = 0;
+    int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > most) {
-        throw EUsage(option + " takes a whole number from 1 to " + std::to_string(most) +
+    const bool whole = end == text.data() + text.size();
+    if (whole &&
+        (error == std::errc::result_out_of_range || (error == std::errc() && value > most))) {
+        throw EUsage(option + " takes a whole number of at most " + std::to_string(most) +
                      ", not \"" + text + "\"");
     }
-    return value;
+    if (error != std::errc() || !whole || value < 1) {
+        throw EUsage(option + " takes a whole number of at least 1, not \"" + text + "\"");
+    }
+    return static_cast<int>(value);
 }
 
 uint32_t Seed(const std::string& option, const std::string& text) {
     uint32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) {
-        throw EUsage(option + " takes a whole number from 0 to 4294967295, not \"" + text + "\"");
+        throw EUsage(option + " takes a whole number of at least 0 and at most 4294967295, not \"" +
+                     text + "\"");
     }
     return value;
 }
