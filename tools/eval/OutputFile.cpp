@@ -252,9 +252,53 @@ void TOutputFiles::Commit() {
         Check(s.Final); // a link made while the run went on is refused too
     }
     const std::lock_guard lock(FilesLock());
-    for (const TStaged& s : FStaged) {
+    // A file that a rename replaces keeps a second name until every rename has succeeded, so
+    // that a rename that fails puts back what the earlier ones replaced and removes what they
+    // added: all the files land, or none.
+    std::vector<fs::path> kept(FStaged.size()); // empty: nothing stood there, or no link could
+    std::size_t renamed = 0;
+    const auto keepAside = [](const fs::path& file) {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            fs::path aside;
+            const int fd = CreateTemporary(FolderOf(file), aside);
+            if (fd < 0) {
+                break;
+            }
+            ::close(fd);
+            ::unlink(aside.c_str());
+            if (::link(file.c_str(), aside.c_str()) == 0) {
+                return aside;
+            }
+            if (errno != EEXIST) {
+                break;
+            }
+        }
+        return fs::path();
+    };
+    for (; renamed < FStaged.size(); ++renamed) {
+        const TStaged& s = FStaged[renamed];
+        struct stat info {};
+        if (::lstat(s.Final.c_str(), &info) == 0) {
+            kept[renamed] = keepAside(s.Final);
+        }
         if (::rename(s.Temporary.c_str(), s.Final.c_str()) != 0) {
-            throw std::runtime_error(Named("Cannot write", s.Final) + ": " + std::strerror(errno));
+            const int error = errno;
+            for (std::size_t i = renamed; i-- > 0;) {
+                if (kept[i].empty()) {
+                    ::unlink(FStaged[i].Final.c_str());
+                } else {
+                    ::rename(kept[i].c_str(), FStaged[i].Final.c_str());
+                }
+            }
+            if (!kept[renamed].empty()) {
+                ::unlink(kept[renamed].c_str());
+            }
+            throw std::runtime_error(Named("Cannot write", s.Final) + ": " + std::strerror(error));
+        }
+    }
+    for (const fs::path& aside : kept) {
+        if (!aside.empty()) {
+            ::unlink(aside.c_str());
         }
     }
     FCommitted = true;

@@ -43,7 +43,10 @@ class TOutputFiles {
     // file-size limit).
     void Stage(const std::filesystem::path& file, std::string_view bytes);
 
-    // Renames every staged file into place.
+    // Renames every staged file into place, all or none: should a rename fail, the files that
+    // the earlier renames replaced are put back (each kept under a second name meanwhile, a hard
+    // link; where none can be made, as on a file system without links, that one file cannot be
+    // put back) and the files they added are removed, and it raises std::runtime_error.
     void Commit();
 
     // From now on SIGINT, SIGTERM and SIGHUP remove the files and folders that every live
