@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -62,8 +64,27 @@ std::string_view RefusalName(TRefusal r) {
     return "?";
 }
 
+void CheckNavParams(const TNavParams& p) {
+    const auto require = [](bool holds, const char* rule) {
+        if (!holds) {
+            throw std::invalid_argument(std::string("Navigator parameters: ") + rule);
+        }
+    };
+    // Written so that NaN fails each.
+    require(p.CellError > 0 && p.CellError < 0.5, "CellError must lie between 0 and 0.5");
+    require(p.AcceptWithin2 > 0 && p.AcceptWithin2 <= 1,
+            "AcceptWithin2 must lie above 0 and at most 1");
+    require(p.MaxCandidateDistance >= 0, "MaxCandidateDistance must be at least 0");
+    require(p.WindPeriod >= 1 && p.WindPeriod <= 100, "WindPeriod must lie in 1 .. 100");
+    require(p.WindSwitch >= 0 && p.WindSwitch <= 1, "WindSwitch must lie in 0 .. 1");
+    require(p.ConfirmReadings >= 0, "ConfirmReadings must be at least 0");
+    require(p.Negligible >= 0 && p.Negligible <= 1, "Negligible must lie in 0 .. 1");
+    require(p.MaxHypotheses >= 1, "MaxHypotheses must be at least 1");
+    require(p.InconsistentMargin >= 0, "InconsistentMargin must be at least 0");
+}
+
 TNavigator::TNavigator(const TMapAtlas& atlas, TNavParams params) : FAtlas(atlas), FParams(params) {
-    FParams.WindPeriod = std::clamp(FParams.WindPeriod, 1, 100); // a phase fits its int8_t
+    CheckNavParams(FParams);
     // Nothing is known of the wind: every phase and calm alike.
     FPhases.assign(static_cast<std::size_t>(FParams.WindPeriod) + 1,
                    1.0 / (FParams.WindPeriod + 1));
@@ -316,11 +337,14 @@ void TNavigator::Prune() {
     }
     const double floor = heaviest * FParams.Negligible;
     std::erase_if(FBelief, [floor](const THypothesis& h) { return h.Weight < floor; });
-    const auto most = static_cast<std::size_t>(std::max(FParams.MaxHypotheses, 1));
+    // At most MaxHypotheses, the heaviest; of hypotheses that weigh the same, those first in
+    // the belief's order (by X, then Y, then wind phase, calm first) stay.
+    const auto most = static_cast<std::size_t>(FParams.MaxHypotheses);
     if (FBelief.size() > most) {
-        std::nth_element(
-            FBelief.begin(), FBelief.begin() + static_cast<std::ptrdiff_t>(most), FBelief.end(),
-            [](const THypothesis& a, const THypothesis& b) { return a.Weight > b.Weight; });
+        std::nth_element(FBelief.begin(), FBelief.begin() + static_cast<std::ptrdiff_t>(most),
+                         FBelief.end(), [](const THypothesis& a, const THypothesis& b) {
+                             return a.Weight != b.Weight ? a.Weight > b.Weight : Before(a, b);
+                         });
         FBelief.resize(most);
         std::sort(FBelief.begin(), FBelief.end(), Before);
     }

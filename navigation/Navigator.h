@@ -75,8 +75,12 @@ struct TNavParams {
                                     // reading better than the belief to contradict it
 };
 
+// Raises std::invalid_argument naming the first parameter outside its range.
+void CheckNavParams(const TNavParams& params);
+
 class TNavigator {
   public:
+    // Raises std::invalid_argument for parameters outside their ranges (CheckNavParams).
     explicit TNavigator(const TMapAtlas& atlas, TNavParams params = {});
 
     // The probe is known to be at p (start-up, the wrap-around to the route's start); what the

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -222,4 +226,63 @@ TEST(Navigator, WithWrongCellsItStillAcceptsNoWrongFix) {
         EXPECT_GT(steering.Counters().StepsLocalised, 0) << seed;
         EXPECT_EQ(steering.Counters().AcceptedWrong, 0) << seed;
     }
+}
+
+// Parameters outside their ranges are refused when the navigator is made, naming the parameter,
+// instead of giving NaN weights, an undefined cast or an empty belief later.
+TEST(Navigator, RefusesParametersOutsideTheirRanges) {
+    TGround ground;
+    const auto spiral = MakeSpiral(100);
+    const TMapAtlas atlas(ground.Sites(), *spiral);
+    EXPECT_NO_THROW(TNavigator(atlas, TNavParams{}));
+    struct TCase {
+        const char* name;
+        void (*set)(TNavParams&);
+    };
+    const TCase cases[] = {
+        {"CellError", [](TNavParams& p) { p.CellError = 0; }},
+        {"CellError", [](TNavParams& p) { p.CellError = 0.5; }},
+        {"CellError", [](TNavParams& p) { p.CellError = std::nan(""); }},
+        {"AcceptWithin2", [](TNavParams& p) { p.AcceptWithin2 = 1.5; }},
+        {"MaxCandidateDistance", [](TNavParams& p) { p.MaxCandidateDistance = -1; }},
+        {"WindPeriod", [](TNavParams& p) { p.WindPeriod = 0; }},
+        {"WindPeriod", [](TNavParams& p) { p.WindPeriod = 200; }},
+        {"WindSwitch", [](TNavParams& p) { p.WindSwitch = -0.1; }},
+        {"ConfirmReadings", [](TNavParams& p) { p.ConfirmReadings = -1; }},
+        {"Negligible", [](TNavParams& p) { p.Negligible = 2; }},
+        {"MaxHypotheses", [](TNavParams& p) { p.MaxHypotheses = 0; }},
+        {"InconsistentMargin", [](TNavParams& p) { p.InconsistentMargin = -3; }},
+    };
+    for (const TCase& c : cases) {
+        TNavParams params;
+        c.set(params);
+        try {
+            TNavigator navigator(atlas, params);
+            ADD_FAILURE() << c.name << " accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(c.name), std::string::npos) << e.what();
+        }
+    }
+}
+
+// The belief's bound keeps the heaviest; of hypotheses that weigh the same, those first by X,
+// then Y, then wind phase (calm first).
+TEST(Navigator, TheBoundOnTheBeliefKeepsTheHeaviestAndBreaksTiesByPlace) {
+    TGround ground;
+    const auto spiral = MakeSpiral(100);
+    const TMapAtlas atlas(ground.Sites(), *spiral);
+    TNavParams params;
+    params.WindSwitch = 0;
+    params.MaxHypotheses = 3;
+    TNavigator navigator(atlas, params);
+    navigator.Reset(TPoint{10, 10});
+    // Six phases of equal weight: after one step the phase before its gust lies a pixel lower.
+    navigator.Predict(TPoint{1, 0});
+    std::vector<std::pair<TPoint, int>> kept;
+    for (const THypothesis& h : navigator.Belief()) {
+        kept.emplace_back(h.Probe, h.WindPhase);
+    }
+    const std::vector<std::pair<TPoint, int>> expected = {
+        {TPoint{11, 10}, -1}, {TPoint{11, 10}, 1}, {TPoint{11, 10}, 2}};
+    EXPECT_EQ(kept, expected);
 }
