@@ -12,7 +12,6 @@
 #include <vector>
 
 namespace {
-constexpr int MapPixels = 100;
 constexpr int Gap = 6;
 constexpr int FigureLineCount = 6;
 constexpr int Swatch = 10;
@@ -21,8 +20,18 @@ constexpr int RefreshMs = 100; // ten pictures a second: the tick runs a hundred
 const QColor GroundColour(0xFF, 0xFF, 0xFF);
 const QColor TerrainColour(0xA0, 0xA0, 0xA0);
 
-int ScaleFor(int width) {
-    return std::max(1, width / MapPixels);
+// Pixels per map pixel for a view `width` wide showing maps of mapSide pixels.
+int ScaleFor(int width, int mapSide) {
+    return std::max(1, width / mapSide);
+}
+
+// The side of the square that holds every map's picture, at least one pixel.
+int MapSide(const std::vector<TMapSite>& maps) {
+    int side = 1;
+    for (const TMapSite& map : maps) {
+        side = std::max({side, map.Rect.Width, map.Rect.Height});
+    }
+    return side;
 }
 
 QString Text(std::string_view text) {
@@ -60,7 +69,8 @@ QColor TNavigatorView::ProbeColour() {
 TNavigatorView::TNavigatorView(std::vector<TMapSite> maps, TSource source, bool steering,
                                TChoice onChoice, QWidget* parent)
     : QWidget(parent), FMaps(std::move(maps)), FSource(std::move(source)),
-      FOnChoice(std::move(onChoice)), FSteering(new QCheckBox(this)), FTerrain(FMaps.size()) {
+      FOnChoice(std::move(onChoice)), FSteering(new QCheckBox(this)), FMapSide(MapSide(FMaps)),
+      FTerrain(FMaps.size()) {
     // The window around the view refuses the focus; the check box takes it within it, so that
     // Tab reaches it and Space or the mnemonic (Alt+N) flips it.
     FSteering->setText(QStringLiteral("Steer by the &navigator"));
@@ -75,7 +85,7 @@ TNavigatorView::TNavigatorView(std::vector<TMapSite> maps, TSource source, bool 
     });
     FTimer.setInterval(RefreshMs);
     connect(&FTimer, &QTimer::timeout, this, [this] { Refresh(); });
-    resize(2 * MapPixels, TNavigatorView::heightForWidth(2 * MapPixels));
+    resize(2 * FMapSide, TNavigatorView::heightForWidth(2 * FMapSide));
 }
 
 void TNavigatorView::SetSteering(bool on) {
@@ -84,13 +94,13 @@ void TNavigatorView::SetSteering(bool on) {
 }
 
 int TNavigatorView::Scale() const {
-    return ScaleFor(width());
+    return ScaleFor(width(), FMapSide);
 }
 
 int TNavigatorView::heightForWidth(int width) const {
     const int line = fontMetrics().height();
-    return FSteering->sizeHint().height() + Gap + line + Gap + MapPixels * ScaleFor(width) + Gap +
-           line + Gap + FigureLineCount * line;
+    return FSteering->sizeHint().height() + Gap + line + Gap +
+           FMapSide * ScaleFor(width, FMapSide) + Gap + line + Gap + FigureLineCount * line;
 }
 
 void TNavigatorView::resizeEvent(QResizeEvent* event) {
@@ -135,12 +145,16 @@ const QImage& TNavigatorView::TerrainPicture(std::size_t map) const {
     if (!picture.isNull()) {
         return picture;
     }
-    picture = QImage(MapPixels, MapPixels, QImage::Format_RGB32);
+    const TMapRect& rect = FMaps[map].Rect;
+    picture = QImage(std::max(rect.Width, 1), std::max(rect.Height, 1), QImage::Format_RGB32);
     picture.fill(GroundColour);
     if (const TRaster* raster = FMaps[map].Raster) {
-        for (int y = 0; y < MapPixels; ++y) {
-            for (int x = 0; x < MapPixels; ++x) {
-                if (raster->At(y + RasterMargin, x + RasterMargin) != 0) {
+        // The raster holds the picture's first PictureSpan pixels each way.
+        const int rows = std::min(picture.height(), PictureSpan);
+        const int columns = std::min(picture.width(), PictureSpan);
+        for (int y = 0; y < rows; ++y) {
+            for (int x = 0; x < columns; ++x) {
+                if (IsTerrainCell(raster->At(y + RasterMargin, x + RasterMargin))) {
                     picture.setPixelColor(x, y, TerrainColour);
                 }
             }
@@ -150,37 +164,41 @@ const QImage& TNavigatorView::TerrainPicture(std::size_t map) const {
 }
 
 QImage TNavigatorView::MapPicture() const {
-    const int side = MapPixels * Scale();
-    QImage picture(side, side, QImage::Format_RGB32);
-    picture.fill(GroundColour);
     if (!FShownMap) {
+        QImage picture(FMapSide * Scale(), FMapSide * Scale(), QImage::Format_RGB32);
+        picture.fill(GroundColour);
         return picture;
     }
     const std::size_t map = *FShownMap;
     const TMapRect& rect = FMaps[map].Rect;
+    const QImage& terrain = TerrainPicture(map);
+    const QRect area(QPoint(0, 0), terrain.size() * Scale());
+    QImage picture(area.size(), QImage::Format_RGB32);
     QPainter painter(&picture);
-    painter.drawImage(QRect(0, 0, side, side), TerrainPicture(map));
+    painter.drawImage(area, terrain);
 
     // The belief over this map, each held position (summed over its wind phases) shaded by its
     // weight against the heaviest. Weights span orders of magnitude: the shade deepens with the
     // logarithm of the share, from a millionth of the heaviest (faint) to the heaviest (solid).
-    std::vector<double> weights(std::size_t{MapPixels} * MapPixels, 0.0);
-    const auto cell = [&rect](TPoint p) {
-        return static_cast<std::size_t>(p.Y - rect.Top) * MapPixels +
-               static_cast<std::size_t>(p.X - rect.Left);
+    const int columns = terrain.width();
+    const int rows = terrain.height();
+    std::vector<double> weights(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows),
+                                0.0);
+    const auto cell = [columns](int x, int y) {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(columns) +
+               static_cast<std::size_t>(x);
     };
     for (const THypothesis& h : FShown.Belief) {
-        if (rect.Contains(h.Probe)) {
-            weights[cell(h.Probe)] += h.Weight;
+        if (rect.Contains(h.Probe)) { // within the picture: 1 .. Width - 1 from its corner
+            weights[cell(h.Probe.X - rect.Left, h.Probe.Y - rect.Top)] += h.Weight;
         }
     }
     const double heaviest = *std::max_element(weights.begin(), weights.end());
-    QImage belief(MapPixels, MapPixels, QImage::Format_ARGB32);
+    QImage belief(columns, rows, QImage::Format_ARGB32);
     belief.fill(Qt::transparent);
-    for (int y = 0; y < MapPixels && heaviest > 0; ++y) {
-        for (int x = 0; x < MapPixels; ++x) {
-            const double weight =
-                weights[static_cast<std::size_t>(y) * MapPixels + static_cast<std::size_t>(x)];
+    for (int y = 0; y < rows && heaviest > 0; ++y) {
+        for (int x = 0; x < columns; ++x) {
+            const double weight = weights[cell(x, y)];
             if (weight <= 0) {
                 continue;
             }
@@ -190,7 +208,7 @@ QImage TNavigatorView::MapPicture() const {
             belief.setPixelColor(x, y, shade);
         }
     }
-    painter.drawImage(QRect(0, 0, side, side), belief);
+    painter.drawImage(area, belief);
 
     const auto at = [&](TPoint p) {
         return QPoint((p.X - rect.Left) * Scale() + Scale() / 2,
@@ -254,7 +272,7 @@ void TNavigatorView::paintEvent(QPaintEvent*) {
     y += line + Gap;
 
     painter.drawImage(0, y, MapPicture());
-    y += MapPixels * Scale() + Gap;
+    y += FMapSide * Scale() + Gap;
 
     // Legend: the belief's shade, the estimate's and the probe's marks.
     const int column = width() / 3;

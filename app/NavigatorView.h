@@ -42,7 +42,7 @@ class TNavigatorView : public QWidget {
     TNavigatorView(std::vector<TMapSite> maps, TSource source, bool steering, TChoice onChoice,
                    QWidget* parent);
 
-    // Map cells of width / 100 pixels square.
+    // Map cells of width / (the widest map's side) pixels square.
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     // Reads the source again and repaints.
@@ -70,7 +70,7 @@ class TNavigatorView : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    // Pixels per map pixel: the width shared by the 100 map pixels.
+    // Pixels per map pixel: the width shared by the widest map's pixels.
     int Scale() const;
     void ChooseMap();
     const QImage& TerrainPicture(std::size_t map) const;
@@ -80,6 +80,7 @@ class TNavigatorView : public QWidget {
     TChoice FOnChoice;
     QCheckBox* FSteering;
     QTimer FTimer;
+    int FMapSide; // the widest map's side, in map pixels
     TNavigatorShown FShown;
     std::optional<std::size_t> FShownMap;
     mutable std::vector<QImage> FTerrain; // per map, made when first shown

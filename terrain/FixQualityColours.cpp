@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 uint32_t FixQualityRgb(const TMapFixQuality& quality, const TRaster& raster, int x, int y) {
-    if ((raster.At(y + RasterMargin, x + RasterMargin) & 0xFF) != 0) {
+    if (IsTerrainCell(raster.At(y + RasterMargin, x + RasterMargin))) {
         return TerrainRgb;
     }
     if (x < FirstProbe || x > LastProbe || y < FirstProbe || y > LastProbe) {

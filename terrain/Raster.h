@@ -12,6 +12,11 @@ constexpr int PictureSpan = 101; // pixel rows and columns 0 .. 100 are read int
 // A pixel is terrain when its packed colour 0x00BBGGRR is greater than this (signed).
 constexpr int32_t BackgroundColour = 0x00630031;
 
+// Whether a raster cell reads as terrain: a sample takes the cell's low byte as its bit.
+inline bool IsTerrainCell(int32_t cell) {
+    return (cell & 0xFF) != 0;
+}
+
 // 121 x 121 signed 32-bit cells, row-major.
 struct TRaster {
     // Checked access; a row or column outside 0 .. 120 raises std::out_of_range.

@@ -34,7 +34,7 @@ void TSampler::Fill(const TRaster& raster, int k, int l, TArrayBOL& sample) cons
     const int32_t* centre =
         raster.Cells.data() + TRaster::Index(k + RasterMargin, l + RasterMargin);
     for (std::size_t b = 0; b < FDeltas.size(); ++b) {
-        sample[b] = (centre[FDeltas[b]] & 0xFF) != 0;
+        sample[b] = IsTerrainCell(centre[FDeltas[b]]);
     }
 }
 

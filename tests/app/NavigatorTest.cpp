@@ -257,3 +257,28 @@ TEST(NavigatorView, ShowsTheMapUnderTheEstimateWithTheBeliefTheMarksAndTheFigure
     EXPECT_EQ(view.ShownMap(), std::optional<std::size_t>(0));
     EXPECT_EQ(view.Heading(), QStringLiteral("Navigator, map 1: the probe's"));
 }
+
+// A map picture wider and taller than 100 pixels: the picture and the belief's shading span
+// the whole map, and a place held near its far corner is shaded there.
+TEST(NavigatorView, IsSizedFromTheMapsItShows) {
+    TRaster raster;
+    raster.At(10 + 10, 10 + 100) = 1; // map pixel (100, 10), the raster's last column
+    const std::vector<TMapSite> maps{{TMapRect{100, 200, 150, 120}, &raster, nullptr}};
+    TNavigatorShown shown;
+    shown.Running = true;
+    shown.Estimate = TNavEstimate{.Probe = {240, 310}};
+    shown.Belief = {{{240, 310}, 0.9, 0}, {{145, 300}, 0.1, 0}};
+    TNavigatorView view(
+        maps, [&shown] { return shown; }, false, {}, nullptr);
+    view.resize(300, view.heightForWidth(300)); // cells of 2 x 2 pixels
+    view.Refresh();
+    const QImage picture = view.MapPicture();
+    ASSERT_EQ(picture.size(), QSize(300, 240));
+    const auto cell = [&](int x, int y) { return picture.pixelColor(2 * x, 2 * y); };
+    EXPECT_EQ(cell(100, 10), QColor(0xA0, 0xA0, 0xA0)); // terrain
+    EXPECT_EQ(cell(120, 10), QColor(0xFF, 0xFF, 0xFF)); // beyond what the raster holds
+    const QColor far = cell(45, 100);
+    EXPECT_GT(far.green(), far.red()) << far.name().toStdString();
+    // The estimate's plus at its cell's centre, near the far corner.
+    EXPECT_EQ(picture.pixelColor(2 * 140 + 1 + 3, 2 * 110 + 1), TNavigatorView::EstimateColour());
+}
