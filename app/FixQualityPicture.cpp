@@ -3,10 +3,6 @@
 #include "platform/RgbImage.h"
 #include "terrain/FixQualityColours.h"
 
-namespace {
-constexpr int MapPixels = 100;
-} // namespace
-
 QColor FixClassColour(TFixClass fix) {
     return QColor(QRgb(FixClassRgb(fix)));
 }

@@ -1,6 +1,8 @@
 #include "app/FixQualityWindow.h"
 #include "app/FixQualityPicture.h"
 #include "app/FixQualityWork.h"
+#include "app/Percent.h"
+#include "app/ProbeMark.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -11,18 +13,12 @@
 namespace {
 constexpr int Margin = 8;
 constexpr int Gap = 6;
-constexpr int MapPixels = 100;
 constexpr int TextWidth = 210; // the longest line of figures
 constexpr int FigureLineCount = 7;
 constexpr int LegendRows = 3;
 constexpr int Swatch = 10;
-const QColor ProbeColour(0x1E, 0x3C, 0xFF);
 const QColor ReferencedColour(0xC0, 0x00, 0xC0);
 const QColor Ink(0x00, 0x00, 0x00); // text and the swatches' borders
-
-QString Percent(double share) {
-    return QString::number(100 * share, 'f', 1) + QStringLiteral(" %");
-}
 
 QString CountLine(const QString& name, const TFixCount& count) {
     return QStringLiteral("%1: %2 fixes, %3 exact (%4)")
@@ -30,12 +26,6 @@ QString CountLine(const QString& name, const TFixCount& count) {
         .arg(count.Attempts)
         .arg(count.Exact)
         .arg(Percent(count.ExactShare()));
-}
-
-void DrawProbeMark(QPainter& painter, QPoint centre, int radius) {
-    painter.setPen(QPen(ProbeColour, 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(centre, radius, radius);
 }
 
 void DrawReferencedMark(QPainter& painter, QPoint centre, int size) {
@@ -123,12 +113,8 @@ void TFixQualityWindow::Follow(TPoint probe) {
 }
 
 int TFixQualityWindow::MapUnder(TPoint p) const {
-    for (std::size_t m = 0; m < FMaps.size(); ++m) {
-        if (FMaps[m].Rect.Contains(p)) {
-            return static_cast<int>(m) + 1;
-        }
-    }
-    return 0;
+    const std::optional<std::size_t> m = ::MapUnder(FMaps, p);
+    return m ? static_cast<int>(*m) + 1 : 0;
 }
 
 void TFixQualityWindow::ShowMapOf(TPoint probe) {

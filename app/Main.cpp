@@ -40,7 +40,7 @@ void TEnvironment::FormCreate() {
     FindPath();
 
     Craft = new TCraft(this);
-    Craft->SetBounds(0, FFlight.Path()[0].Y - TSimulation::StartAboveRoute, 50, 50);
+    Craft->SetBounds(0, FFlight.StartTop(), 50, 50);
     Craft->SetParent(this);
     Craft->LoadFromFile("craft.bmp");
     Craft->SetTransparent(true);

@@ -13,9 +13,7 @@ void TEnvironment::SetSteerByNavigator(bool on) {
 }
 
 TPoint TEnvironment::StartProbe() const {
-    const TArrayPoint& route = FFlight.Path();
-    const int32_t top = (route.empty() ? 0 : route[0].Y) - TSimulation::StartAboveRoute;
-    return TPoint{0, top + (Craft != nullptr ? Craft->Height() / 2 : 0)};
+    return FFlight.StartProbe(Craft != nullptr ? Craft->Height() : 0);
 }
 
 void TEnvironment::StartNavigatorIfWanted() {

@@ -1,4 +1,6 @@
 #include "app/NavigatorView.h"
+#include "app/Percent.h"
+#include "app/ProbeMark.h"
 
 #include "terrain/Raster.h"
 
@@ -38,10 +40,6 @@ QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString Percent(double share) {
-    return QString::number(100 * share, 'f', 1) + QStringLiteral(" %");
-}
-
 // A plus through the cell's centre, two cells long each way.
 void DrawEstimateMark(QPainter& painter, QPoint centre, int size) {
     painter.setPen(QPen(TNavigatorView::EstimateColour(), 2));
@@ -49,11 +47,6 @@ void DrawEstimateMark(QPainter& painter, QPoint centre, int size) {
     painter.drawLine(centre + QPoint(0, -size), centre + QPoint(0, size));
 }
 
-void DrawProbeMark(QPainter& painter, QPoint centre, int radius) {
-    painter.setPen(QPen(TNavigatorView::ProbeColour(), 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(centre, radius, radius);
-}
 } // namespace
 
 QColor TNavigatorView::BeliefColour() {
@@ -61,9 +54,6 @@ QColor TNavigatorView::BeliefColour() {
 }
 QColor TNavigatorView::EstimateColour() {
     return {0xE0, 0x10, 0x10};
-}
-QColor TNavigatorView::ProbeColour() {
-    return {0x1E, 0x3C, 0xFF};
 }
 
 TNavigatorView::TNavigatorView(std::vector<TMapSite> maps, TSource source, bool steering,
@@ -131,11 +121,9 @@ void TNavigatorView::ChooseMap() {
     }
     // The map under the estimate; away from the maps, the one under the probe; else the last.
     for (TPoint p : {FShown.Estimate.Probe, FShown.Probe}) {
-        for (std::size_t m = 0; m < FMaps.size(); ++m) {
-            if (FMaps[m].Rect.Contains(p)) {
-                FShownMap = m;
-                return;
-            }
+        if (const std::optional<std::size_t> m = MapUnder(FMaps, p)) {
+            FShownMap = m;
+            return;
         }
     }
 }

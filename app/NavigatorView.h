@@ -58,10 +58,9 @@ class TNavigatorView : public QWidget {
     QString Heading() const;
     QStringList FigureLines() const;
 
-    // Colours of the belief's shading, the estimate's mark and the true probe's mark.
+    // Colours of the belief's shading and the estimate's mark (the probe's: ProbeMark.h).
     static QColor BeliefColour();
     static QColor EstimateColour();
-    static QColor ProbeColour();
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -60,7 +60,7 @@ void TSimulation::Tick(const TTickControls& controls, TTickSide& side) {
     // The wrap waits for a Left beyond the outer width: the craft slides out of sight first.
     if (craft.Left() > static_cast<int32_t>(FPath.size())) {
         craft.SetLeft(0);
-        craft.SetTop(FPath.empty() ? 0 : FPath[0].Y - StartAboveRoute);
+        craft.SetTop(StartTop());
         FTraceLen = 0;
         FTrace.clear();
         side.Wrapped();

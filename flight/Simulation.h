@@ -62,6 +62,10 @@ class TSimulation {
     void Tick(const TTickControls& controls, TTickSide& side);
 
     const TArrayPoint& Path() const { return FPath; }
+    // The craft's top at the route's start (0 before FindPath), where it starts and wraps to.
+    int32_t StartTop() const { return FPath.empty() ? 0 : FPath[0].Y - StartAboveRoute; }
+    // The probe point of a craft craftHeight tall at the route's start.
+    TPoint StartProbe(int32_t craftHeight) const { return TPoint{0, StartTop() + craftHeight / 2}; }
     const TArrayPoint& PathDelta() const { return FPathDelta; }
     // The probe point of the last tick.
     TPoint CurPos() const { return FCurPos; }

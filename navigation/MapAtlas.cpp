@@ -38,10 +38,8 @@ TMapAtlas::TMapAtlas(std::span<const TMapSite> maps, const TPointList& spiral)
 }
 
 std::optional<int32_t> TMapAtlas::MapAt(TPoint p) const {
-    for (std::size_t m = 0; m < FMaps.size(); ++m) {
-        if (FMaps[m].Rect.Contains(p)) {
-            return static_cast<int32_t>(m);
-        }
+    if (const std::optional<std::size_t> m = MapUnder(FMaps, p)) {
+        return static_cast<int32_t>(*m);
     }
     return std::nullopt;
 }

@@ -98,8 +98,7 @@ void TNavigator::Reset(TPoint p) {
     FBelief.clear();
     for (std::size_t i = 0; i < FPhases.size(); ++i) {
         if (FPhases[i] > 0) {
-            const auto phase = static_cast<int8_t>(i + 1 == FPhases.size() ? CalmWind : i);
-            FBelief.push_back(THypothesis{p, FPhases[i], phase});
+            FBelief.push_back(THypothesis{p, FPhases[i], PhaseAt(i)});
         }
     }
     FPending = 0;
@@ -168,9 +167,7 @@ void TNavigator::TakePhases() {
     std::fill(FPhases.begin(), FPhases.end(), 0.0);
     double total = 0;
     for (const THypothesis& h : FBelief) {
-        const std::size_t i =
-            h.WindPhase == CalmWind ? FPhases.size() - 1 : static_cast<std::size_t>(h.WindPhase);
-        FPhases[i] += h.Weight;
+        FPhases[PhaseIndex(h.WindPhase)] += h.Weight;
         total += h.Weight;
     }
     for (double& w : FPhases) {
@@ -195,9 +192,7 @@ const TNavEstimate& TNavigator::Observe(const std::optional<TSampleBits>& sample
             FEntering = false;
         }
         Prune();
-        Summarise(!sample           ? TRefusal::OffTheMaps
-                  : sample->Empty() ? TRefusal::EmptySample
-                                    : TRefusal::Ambiguous);
+        Summarise(RefusalOf(sample, TRefusal::Ambiguous));
         return FEstimate;
     }
     // Nothing held agrees with the reading, or nothing was held: look the reading up anew.
@@ -216,10 +211,8 @@ const TNavEstimate& TNavigator::Observe(const std::optional<TSampleBits>& sample
     FEstimate.State = TNavState::Lost;
     FEstimate.Confidence = 0;
     FEstimate.Candidates = 0;
-    FEstimate.Refusal = !sample           ? TRefusal::OffTheMaps
-                        : sample->Empty() ? TRefusal::EmptySample
-                        : contradicted    ? TRefusal::Inconsistent
-                                          : TRefusal::Ambiguous;
+    FEstimate.Refusal =
+        RefusalOf(sample, contradicted ? TRefusal::Inconsistent : TRefusal::Ambiguous);
     return FEstimate;
 }
 
@@ -242,10 +235,29 @@ bool TNavigator::Distinctive(TSampleBits sample) const {
     return sample.Count() > FParams.MaxCandidateDistance;
 }
 
-double TNavigator::Likelihood(int d, int best) const {
+double TNavigator::LogPerCell() const {
     // Each cell read differently from the stored sample costs a factor e / (1 - e).
     const double e = FParams.CellError;
-    return std::exp(static_cast<double>(d - best) * std::log(e / (1 - e)));
+    return std::log(e / (1 - e));
+}
+
+double TNavigator::Likelihood(int d, int best) const {
+    return std::exp(static_cast<double>(d - best) * LogPerCell());
+}
+
+int8_t TNavigator::PhaseAt(std::size_t index) const {
+    return index + 1 == FPhases.size() ? CalmWind : static_cast<int8_t>(index);
+}
+
+std::size_t TNavigator::PhaseIndex(int8_t phase) const {
+    return phase == CalmWind ? FPhases.size() - 1 : static_cast<std::size_t>(phase);
+}
+
+TRefusal TNavigator::RefusalOf(const std::optional<TSampleBits>& sample, TRefusal otherwise) {
+    if (!sample) {
+        return TRefusal::OffTheMaps;
+    }
+    return sample->Empty() ? TRefusal::EmptySample : otherwise;
 }
 
 bool TNavigator::Weigh(const std::optional<TSampleBits>& sample) {
@@ -306,8 +318,7 @@ bool TNavigator::Relocate(TSampleBits sample) {
     }
     // Places whose likelihood falls below the negligible share of the best's are left out, and
     // so are negligible wind phases.
-    const double perCell = std::log(FParams.CellError / (1 - FParams.CellError));
-    const int span = static_cast<int>(std::floor(std::log(FParams.Negligible) / perCell));
+    const int span = static_cast<int>(std::floor(std::log(FParams.Negligible) / LogPerCell()));
     const int farthest = best + std::max(span, 0);
     const double heaviestPhase = *std::max_element(FPhases.begin(), FPhases.end());
     for (const auto& [index, d] : FNear) {
@@ -316,9 +327,8 @@ bool TNavigator::Relocate(TSampleBits sample) {
         }
         for (std::size_t i = 0; i < FPhases.size(); ++i) {
             if (FPhases[i] >= heaviestPhase * FParams.Negligible) {
-                const auto phase = static_cast<int8_t>(i + 1 == FPhases.size() ? CalmWind : i);
-                FBelief.push_back(
-                    THypothesis{places[static_cast<std::size_t>(index)].Probe, FPhases[i], phase});
+                FBelief.push_back(THypothesis{places[static_cast<std::size_t>(index)].Probe,
+                                              FPhases[i], PhaseAt(i)});
                 FDistance.push_back(d);
             }
         }

@@ -118,6 +118,13 @@ class TNavigator {
     bool Distinctive(TSampleBits sample) const;
     // The weight a reading at Hamming distance d gives, relative to distance best.
     double Likelihood(int d, int best) const;
+    // The logarithm of the factor that each cell read differently costs.
+    double LogPerCell() const;
+    // The wind phase of FPhases[index] (calm last), and the index of a phase.
+    int8_t PhaseAt(std::size_t index) const;
+    std::size_t PhaseIndex(int8_t phase) const;
+    // Why a reading gave no fix: off the maps, an empty sample, or otherwise.
+    static TRefusal RefusalOf(const std::optional<TSampleBits>& sample, TRefusal otherwise);
 
     const TMapAtlas& FAtlas;
     TNavParams FParams;

@@ -6,17 +6,16 @@
 #include <string>
 
 namespace {
-constexpr int MapSide = 100;
 constexpr int MapBits = 24;
 } // namespace
 
 TBmpPicture::TBmpPicture(const std::filesystem::path& path) {
     const std::string name = path.string();
-    const TBitmapPixels bitmap = LoadBitmapFile(name, int64_t{MapSide} * MapSide);
+    const TBitmapPixels bitmap = LoadBitmapFile(name, int64_t{MapPixels} * MapPixels);
     auto fail = [&name](const std::string& reason) {
         return EInOutError("Map \"" + name + "\" " + reason);
     };
-    if (bitmap.Width != MapSide || bitmap.Height != MapSide) {
+    if (bitmap.Width != MapPixels || bitmap.Height != MapPixels) {
         throw fail("is " + std::to_string(bitmap.Width) + " x " + std::to_string(bitmap.Height) +
                    " pixels; a map must be 100 x 100");
     }

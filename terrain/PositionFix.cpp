@@ -4,12 +4,9 @@
 
 TPositionFix FixPosition(std::span<const TMapSite> maps, const TPointList& spiral, TPoint p) {
     TPositionFix fix;
-    for (std::size_t i = 0; i < maps.size(); ++i) {
-        const TMapSite& map = maps[i];
-        if (!map.Rect.Contains(p)) {
-            continue;
-        }
-        fix.Found = static_cast<int32_t>(i + 1);
+    if (const std::optional<std::size_t> i = MapUnder(maps, p)) {
+        const TMapSite& map = maps[*i];
+        fix.Found = static_cast<int32_t>(*i + 1);
         if (map.Index != nullptr && map.Raster != nullptr) {
             const TPoint local{p.X - map.Rect.Left, p.Y - map.Rect.Top};
             if (const std::optional<int32_t> code =
@@ -18,7 +15,6 @@ TPositionFix FixPosition(std::span<const TMapSite> maps, const TPointList& spira
                 fix.Referenced = TPoint{r.X + map.Rect.Left, r.Y + map.Rect.Top};
             }
         }
-        break;
     }
     return fix;
 }

@@ -5,7 +5,9 @@
 #include "terrain/ArrayTypes.h"
 #include "terrain/Raster.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <span>
 
@@ -30,6 +32,17 @@ struct TMapSite {
     const TRaster* Raster = nullptr;
     TDerevo* Index = nullptr;
 };
+
+// Index (0 ..) of the first of maps (anything with a TMapRect Rect, in walk order) whose
+// rectangle strictly contains p; none over no map.
+template <class TMaps> std::optional<std::size_t> MapUnder(const TMaps& maps, TPoint p) {
+    for (std::size_t m = 0; m < std::size(maps); ++m) {
+        if (maps[m].Rect.Contains(p)) {
+            return m;
+        }
+    }
+    return std::nullopt;
+}
 
 struct TPositionFix {
     // Ordinal (1 ..) in the list of the first map that contains the probe; 0 over none.

@@ -9,6 +9,7 @@
 constexpr int RasterSize = 121;  // rows and columns
 constexpr int RasterMargin = 10; // picture pixel (x, y) lies in cell (y + 10, x + 10)
 constexpr int PictureSpan = 101; // pixel rows and columns 0 .. 100 are read into a raster
+constexpr int MapPixels = 100;   // a map picture's width and height
 // A pixel is terrain when its packed colour 0x00BBGGRR is greater than this (signed).
 constexpr int32_t BackgroundColour = 0x00630031;
 

@@ -70,7 +70,7 @@ const TGround& Ground() {
         g->Atlas = std::make_unique<TMapAtlas>(g->Sites, g->Maps.Spiral());
         TSimulation sim;
         sim.FindPath(DemoWidth, DemoHeight);
-        TCraftPosition craft(0, sim.Path()[0].Y - TSimulation::StartAboveRoute, 50);
+        TCraftPosition craft(0, sim.StartTop(), 50);
         sim.Launch(craft);
         TNavigatedSteering steering(*g->Atlas);
         steering.Reset(craft.Probe());

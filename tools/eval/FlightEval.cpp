@@ -36,7 +36,7 @@ TFlightFigures FlyCrossings(TMode mode, int crossings, const std::vector<TMapSit
     TSimulation sim;
     sim.FindPath(DemoWidth, DemoHeight);
     const TArrayPoint& route = sim.Path();
-    TCraftPosition craft(0, route[0].Y - TSimulation::StartAboveRoute, 50);
+    TCraftPosition craft(0, sim.StartTop(), 50);
     sim.Launch(craft);
     TMapSide side(maps);
     const TTickControls controls{.Trace = false, .Wind = true, .Mode = mode};

@@ -52,7 +52,7 @@ struct TFlight {
     }
     void Start() {
         Craft.SetLeft(0);
-        Craft.SetTop(Sim.Path()[0].Y - TSimulation::StartAboveRoute);
+        Craft.SetTop(Sim.StartTop());
     }
     void Tick() {
         Sim.Tick(TTickControls{.Trace = false, .Wind = true, .Mode = TMode::Terrain}, Side);
