@@ -26,13 +26,13 @@ void TEnvironment::ToggleFixQuality() {
         return;
     }
     if (FFixQuality == nullptr) {
-        const std::vector<TMapSite> maps = FTerrain.MapSites();
-        FFixQuality =
-            std::make_unique<TFixQualityWindow>(maps, FTerrain.Spiral(), FTerrain.FixTally(), this);
+        // The window works out its figures over tries of its own: it does not wait for the
+        // program's.
+        const std::vector<TMapSite> maps = FTerrain.MapRasters(true);
+        FFixQuality = new TFixQualityWindow(maps, FTerrain.Spiral(), FTerrain.FixTally(), this);
         FNavigatorView = new TNavigatorView( // a child of the fix-quality window
             maps, [this] { return FNavigator.Shown(); }, FNavigator.SteerBy(),
-            [this](bool on) { RunHandler([this, on] { SetSteerByNavigator(on); }); },
-            FFixQuality.get());
+            [this](bool on) { RunHandler([this, on] { SetSteerByNavigator(on); }); }, FFixQuality);
         FFixQuality->SetFooter(FNavigatorView);
     }
     FFixQuality->Open(*this, FFlight.CurPos());

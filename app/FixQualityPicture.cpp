@@ -15,7 +15,8 @@ QColor OutlineColour() {
     return QColor(QRgb(TerrainRgb));
 }
 
-QImage FixQualityPicture(const TMapFixQuality& quality, const TRaster& raster, int scale) {
-    const TRgbPicture rgb = FixQualityPixels(quality, raster, MapPixels, scale);
+QImage FixQualityPicture(const TMapFixQuality& quality, const TRaster& raster, int scale,
+                         TJobStop* stop) {
+    const TRgbPicture rgb = FixQualityPixels(quality, raster, MapPixels, scale, stop);
     return RgbImage(rgb.Pixels, rgb.Side);
 }

@@ -19,4 +19,6 @@ QColor OutlineColour();
 // A picture of 100 x 100 cells of scale x scale pixels. Cell (x, y) shows the fix of the probe
 // at local point (x, y), that is position (k, l) = (x, y) of the quality, or terrain when map
 // pixel (x, y), raster cell (y + 10, x + 10), is terrain.
-QImage FixQualityPicture(const TMapFixQuality& quality, const TRaster& raster, int scale);
+// Each row is a step of `stop`, which may end the work (EJobStopped).
+QImage FixQualityPicture(const TMapFixQuality& quality, const TRaster& raster, int scale,
+                         TJobStop* stop = nullptr);

@@ -40,9 +40,10 @@ TFixQualityWindow::TFixQualityWindow(std::vector<TMapSite> maps, const TPointLis
     : QWidget(owner, Qt::Tool | Qt::WindowDoesNotAcceptFocus), FMaps(std::move(maps)),
       FSpiral(spiral), FTally(tally), FPictures(FMaps.size()),
       FWork(std::make_unique<TFixQualityWork>(FMaps, spiral, [this] {
-          // On the worker's thread: the window repaints on its own once the event arrives.
-          // update() is a slot: named, the call needs no functor object of its own.
-          QMetaObject::invokeMethod(this, "update", Qt::QueuedConnection);
+          // On the job's thread: the window repaints once the queued call arrives (dropped if
+          // the window is gone by then).
+          QMetaObject::invokeMethod(
+              this, [this] { update(); }, Qt::QueuedConnection);
       })) {
     setWindowTitle(QStringLiteral("Fix quality"));
     setAttribute(Qt::WA_ShowWithoutActivating);

@@ -2,28 +2,30 @@
 #include "app/FixQualityPicture.h"
 
 #include "platform/core/Component.h"
-#include "platform/core/ThreadPriority.h"
 #include "search/B_DerVectA.h"
 #include "terrain/MapIndex.h"
 
 #include <algorithm>
+#include <utility>
 
 TFixQualityWork::TFixQualityWork(const std::vector<TMapSite>& maps, const TPointList& spiral,
                                  std::function<void()> ready)
-    : FMaps(maps), FSpiral(spiral), FReady(std::move(ready)), FTaken(maps.size()),
-      FResults(maps.size()) {}
+    : FMaps(maps), FReady(std::move(ready)), FTaken(maps.size()), FResults(maps.size()) {
+    FSpiral.Assign(spiral);
+}
 
-TFixQualityWork::~TFixQualityWork() {
-    FStop = true;
-    if (FThread.joinable()) {
-        FThread.join();
+TFixQualityWork::~TFixQualityWork() = default;
+
+void TFixQualityWork::Stop() {
+    if (FJob) {
+        FJob->Stop();
     }
 }
 
 void TFixQualityWork::Ask(std::size_t m, int scale, bool first) {
-    const std::lock_guard lock(FMutex);
+    std::unique_lock lock(FMutex);
     FScale = scale;
-    if (m >= FMaps.size()) {
+    if (m >= FResults.size()) {
         return;
     }
     if (FTaken[m]) {
@@ -40,19 +42,26 @@ void TFixQualityWork::Ask(std::size_t m, int scale, bool first) {
     } else {
         FAsked.push_back(m);
     }
-    if (!FRunning) {
-        if (FThread.joinable()) {
-            FThread.join(); // it has left its loop
-        }
-        FRunning = true;
-        try {
-            FThread = std::thread([this] { Run(); });
-        } catch (...) {
-            FRunning = false;
-            FTaken[m] = false;
-            std::erase(FAsked, m);
-            throw;
-        }
+    if (FRunning) {
+        return;
+    }
+    FRunning = true;
+    lock.unlock();
+    FJob.reset(); // it has left its work
+    // Run ends normally or stopped: only a thread that cannot start fails the job, and that is
+    // reported here, on this thread.
+    std::exception_ptr failure;
+    FJob = std::make_unique<TBackgroundJob>([this](TJobStop& stop) { Run(stop); },
+                                            [this](const std::exception_ptr& e) { FFailure = e; });
+    if (!FJob->Started()) {
+        failure = std::exchange(FFailure, nullptr);
+        lock.lock();
+        FRunning = false;
+        FTaken[m] = false;
+        std::erase(FAsked, m);
+        lock.unlock();
+        FJob.reset();
+        std::rethrow_exception(failure);
     }
 }
 
@@ -64,49 +73,63 @@ const TMapQuality* TFixQualityWork::Done(std::size_t m) const {
 const TMapQuality& TFixQualityWork::Wait(std::size_t m, int scale) {
     Ask(m, scale, true);
     std::unique_lock lock(FMutex);
-    if (FRunning && FResults[m] == nullptr && FWorker != 0) {
-        RaiseToThisThreadPriority(FWorker); // where the system lets it
+    if (FResults[m] != nullptr) {
+        return *FResults[m];
     }
+    lock.unlock();
+    const TBackgroundJob::TRaised raised(*FJob); // lowered again once this map is there
+    lock.lock();
     FDone.wait(lock, [this, m] { return FResults[m] != nullptr; });
     return *FResults[m];
 }
 
-void TFixQualityWork::Run() {
-    LowerThisThreadPriority(); // the ticks go first
-    {
-        const std::lock_guard lock(FMutex);
-        FWorker = ThisThreadId();
+std::unique_ptr<TMapQuality> TFixQualityWork::Work(std::size_t m, int scale, TJobStop& stop) const {
+    auto result = std::make_unique<TMapQuality>();
+    result->Scale = scale;
+    // A map without an index of the program's shows no figures here either.
+    const TMapSite& site = FMaps.Sites()[m];
+    if (site.Raster == nullptr || site.Index == nullptr) {
+        return result;
     }
+    const TRaster& raster = *site.Raster;
+    try {
+        TComponent owner(nullptr);
+        auto* trie = new TDerevo(&owner); // owned by owner
+        trie->OnCost = AbsAndLeveL;
+        if (FillMapIndex(*trie, raster, FSpiral, 0, &stop) < MapPositionCount) {
+            throw EJobStopped();
+        }
+        auto quality = std::make_unique<TMapFixQuality>(*trie, raster, FSpiral, &stop);
+        result->Picture = FixQualityPicture(*quality, raster, scale, &stop);
+        result->Quality = std::move(quality);
+    } catch (const EJobStopped&) {
+        throw;
+    } catch (...) { // shown as a map without figures
+    }
+    return result;
+}
+
+void TFixQualityWork::Run(TJobStop& stop) {
     for (;;) {
         std::size_t m = 0;
         int scale = 1;
         {
             const std::lock_guard lock(FMutex);
-            if (FAsked.empty() || FStop) {
+            if (FAsked.empty() || stop.Stopping()) {
                 FRunning = false;
-                FWorker = 0;
                 return;
             }
             m = FAsked.front();
             FAsked.pop_front();
             scale = FScale;
         }
-        auto result = std::make_unique<TMapQuality>();
-        result->Scale = scale;
-        const TMapSite& site = FMaps[m];
-        if (site.Raster != nullptr && site.Index != nullptr) {
-            try {
-                TComponent owner(nullptr);
-                auto* trie = new TDerevo(&owner); // owned by owner
-                trie->OnCost = AbsAndLeveL;
-                if (FillMapIndex(*trie, *site.Raster, FSpiral, 0, &FStop) < MapPositionCount) {
-                    continue; // stopped
-                }
-                auto quality = std::make_unique<TMapFixQuality>(*trie, *site.Raster, FSpiral);
-                result->Picture = FixQualityPicture(*quality, *site.Raster, scale);
-                result->Quality = std::move(quality);
-            } catch (...) { // shown as a map without figures
-            }
+        std::unique_ptr<TMapQuality> result;
+        try {
+            result = Work(m, scale, stop);
+        } catch (const EJobStopped&) {
+            const std::lock_guard lock(FMutex);
+            FRunning = false;
+            throw;
         }
         {
             const std::lock_guard lock(FMutex);

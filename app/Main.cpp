@@ -31,7 +31,11 @@ TEnvironment::TEnvironment()
     RunHandler([this] { FormCreate(); });
 }
 
-TEnvironment::~TEnvironment() = default;
+TEnvironment::~TEnvironment() {
+    // The fix-quality window, Qt's child, shows the tally, the rasters and the navigator: it goes
+    // first, before the members it shows.
+    delete FFixQuality;
+}
 
 void TEnvironment::FormCreate() {
     SetColor(0x00660033);

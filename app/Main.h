@@ -17,9 +17,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class TAngDev_Form;
 class TFixQualityWindow;
+class TNavigatorView;
 
 class TEnvironment : public TForm {
   public:
@@ -81,7 +83,7 @@ class TEnvironment : public TForm {
     // The fix-quality window (F2): opens it, made at the first call, or closes it.
     void ToggleFixQuality();
     // Null until first opened.
-    TFixQualityWindow* FixQualityWindow() const { return FFixQuality.get(); }
+    TFixQualityWindow* FixQualityWindow() const { return FFixQuality; }
 
     // The craft, a child control of the window, and the graph window.
     TCraft* Craft = nullptr;
@@ -110,6 +112,10 @@ class TEnvironment : public TForm {
     TMode Mode() const;
     // Starts the navigator when the choice or the open fix-quality window needs it.
     void StartNavigatorIfWanted();
+    // Starts the dead reckoning that a navigator started late begins from, once launched.
+    void BeginReckoning();
+    // The navigator's atlas could not be made: the choice is off.
+    void NavigatorFailed();
 
     TSimulation FFlight;
     TTraceDrawing FTraceDrawing;
@@ -120,10 +126,10 @@ class TEnvironment : public TForm {
     // before it does.
     TTerrainSide FTerrain{*this};
     // The navigator, made when first needed; the fix-quality window shows it, so it goes after.
-    TWindowNavigator FNavigator;
-    // The fix-quality window reads the rasters, the tries, the spiral and the tally, and shows
-    // the navigator: declared after them, it goes before they do (a child widget that Qt
-    // deleted would outlive them).
-    std::unique_ptr<TFixQualityWindow> FFixQuality;
+    TWindowNavigator FNavigator{this, [this](const std::string&) { NavigatorFailed(); }};
+    // The fix-quality window, a child window of this one (Qt's ownership), made when first
+    // opened. Its work runs on copies of the rasters and the spiral; it shows the tally, the
+    // rasters and the navigator, so the destructor deletes it before them.
+    TFixQualityWindow* FFixQuality = nullptr;
     TNavigatorView* FNavigatorView = nullptr; // a child of FFixQuality
 };

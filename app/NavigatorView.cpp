@@ -230,6 +230,11 @@ QString TNavigatorView::Heading() const {
 
 QStringList TNavigatorView::FigureLines() const {
     QStringList lines;
+    if (!FShown.Running && !FShown.Failure.empty()) {
+        lines << QStringLiteral("The navigator could not start:")
+              << QString::fromStdString(FShown.Failure);
+        return lines;
+    }
     if (!FShown.Running) {
         lines << QStringLiteral("The navigator runs while this window is open")
               << QStringLiteral("or the craft steers by it.");

@@ -4,6 +4,7 @@
 // source on a timer while it is visible, never from the tick.
 #pragma once
 
+#include "app/NavigatorShown.h"
 #include "navigation/Navigator.h"
 #include "terrain/PositionFix.h"
 
@@ -18,19 +19,6 @@
 #include <vector>
 
 class QCheckBox;
-
-// What the view shows of the navigator at one moment.
-struct TNavigatorShown {
-    bool Running = false; // false: nothing below holds
-    TNavEstimate Estimate;
-    std::vector<THypothesis> Belief;
-    TPoint Probe;                        // the true probe point of the last reading
-    std::optional<TRefusal> LastRefusal; // the latest reading that gave no fix
-    int64_t StepsOverMap = 0;
-    int64_t StepsLocalised = 0;
-    int64_t Accepted = 0;
-    int64_t AcceptedWrong = 0; // accepted estimates more than 2 px from the true probe
-};
 
 class TNavigatorView : public QWidget {
   public:

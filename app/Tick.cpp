@@ -22,7 +22,7 @@ void TEnvironment::MainTimerTimer() {
     if (!FFlight.Launched()) {
         return;
     }
-    StartNavigatorIfWanted();
+    BeginReckoning();
     TWindowSide side(*this, FNavigator);
     try {
         FFlight.Tick(

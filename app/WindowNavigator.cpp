@@ -2,34 +2,69 @@
 
 #include "navigation/MapAtlas.h"
 #include "navigation/NavigatedSteering.h"
+#include "platform/core/BackgroundJob.h"
+#include "terrain/MapCopy.h"
 
-#include <chrono>
+#include <QObject>
 
-TWindowNavigator::TWindowNavigator() = default;
+TWindowNavigator::TWindowNavigator(QObject* context,
+                                   std::function<void(const std::string& why)> failed)
+    : FContext(context), FFailed(std::move(failed)) {}
+
 TWindowNavigator::~TWindowNavigator() = default;
 
-void TWindowNavigator::Start(std::vector<TMapSite> maps, const TPointList& spiral) {
-    if (!FStarted) {
-        FStarted = true;
-        FSampling = std::async(std::launch::async, [maps = std::move(maps), &spiral] {
-            return std::make_unique<TMapAtlas>(maps, spiral);
-        });
+void TWindowNavigator::Start(const std::vector<TMapSite>& maps, const TPointList& spiral) {
+    if (FSampling) {
         return;
     }
-    if (FSampling.valid() &&
-        FSampling.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        Begin(FSampling.get());
+    FFailure.clear();
+    // The job's own copies of the maps and the spiral; the atlas it makes is taken once its
+    // end arrives here.
+    auto copy = std::make_shared<const TMapCopy>(maps);
+    auto pattern = std::make_shared<TPointList>();
+    pattern->Assign(spiral);
+    FSampling = std::make_unique<TBackgroundJob>(
+        [this, copy, pattern](TJobStop& stop) {
+            FAtlas = std::make_unique<TMapAtlas>(copy->Sites(), *pattern, &stop);
+        },
+        [this](const std::exception_ptr& failure) {
+            QMetaObject::invokeMethod(
+                FContext, [this, failure] { Ended(failure); }, Qt::QueuedConnection);
+        });
+}
+
+void TWindowNavigator::Ended(const std::exception_ptr& failure) {
+    if (!failure) {
+        Begin();
+        return;
+    }
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        FFailure = e.what();
+    } catch (...) {
+        FFailure = "Unknown error";
+    }
+    FSampling.reset(); // a later start tries again
+    FSteerBy = false;
+    if (FFailed) {
+        FFailed(FFailure);
     }
 }
 
 void TWindowNavigator::Settle() {
-    if (FSampling.valid()) {
-        Begin(FSampling.get());
+    if (FSampling && !Running()) {
+        FSampling->Wait();
+        if (FAtlas) {
+            Begin();
+        }
     }
 }
 
-void TWindowNavigator::Begin(std::unique_ptr<TMapAtlas> atlas) {
-    FAtlas = std::move(atlas);
+void TWindowNavigator::Begin() {
+    if (Running() || !FAtlas) {
+        return; // begun already (a wait came before the queued call)
+    }
     FSteering = std::make_unique<TNavigatedSteering>(*FAtlas);
     FSteering->Reset(FReckoned.value_or(FProbe));
 }
@@ -67,7 +102,9 @@ std::optional<TPoint> TWindowNavigator::SteeringPoint() const {
 
 TNavigatorShown TWindowNavigator::Shown() const {
     if (!Running()) {
-        return {};
+        TNavigatorShown shown;
+        shown.Failure = FFailure;
+        return shown;
     }
     const TNavigator& navigator = FSteering->Navigator();
     const auto counters = FSteering->Counters();

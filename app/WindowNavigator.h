@@ -1,25 +1,32 @@
 // The navigator as the main window runs it. Nothing of it is made until it is needed (the
 // choice to steer by it, or the fix-quality window open): then the atlas of the window's maps is
-// sampled and the navigator starts where dead reckoning from the route's start puts the probe.
-// From then on the tick feeds it: a reading at the probe and the commanded move every tick, a
-// reset to the start at the wrap-around. A move of the craft by the mouse is not told to it.
+// sampled by a background job and the navigator starts, once the job's end arrives as a queued
+// call, where dead reckoning from the route's start puts the probe. From then on the tick feeds
+// it: a reading at the probe and the commanded move every tick, a reset to the start at the
+// wrap-around. A move of the craft by the mouse is not told to it.
 #pragma once
 
-#include "app/NavigatorView.h"
+#include "app/NavigatorShown.h"
 #include "platform/core/Types.h"
 #include "terrain/PositionFix.h"
 
-#include <future>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+class QObject;
+class TBackgroundJob;
 class TMapAtlas;
 class TNavigatedSteering;
 
 class TWindowNavigator {
   public:
-    TWindowNavigator();
+    // The job's end reaches the navigator through queued calls on `context` (dropped once it is
+    // gone); `failed` is told, on the window's thread, why the atlas could not be made.
+    TWindowNavigator(QObject* context, std::function<void(const std::string& why)> failed);
     ~TWindowNavigator();
     TWindowNavigator(const TWindowNavigator&) = delete;
     TWindowNavigator& operator=(const TWindowNavigator&) = delete;
@@ -29,11 +36,11 @@ class TWindowNavigator {
     void SetSteerBy(bool on) { FSteerBy = on; }
 
     bool Running() const { return FSteering != nullptr; }
-    // Starts sampling the maps (rectangles and rasters, which must not change meanwhile) on a
-    // thread of its own, unless that began already; once it has ended, the navigator runs.
-    // A failed sampling is reported (thrown) once, and the navigator never runs.
-    void Start(std::vector<TMapSite> maps, const TPointList& spiral);
-    // Waits for the sampling that Start began (if any) and starts the navigator.
+    // Starts sampling the maps (copied, with the spiral) in a background job, unless that began
+    // already and has not failed; once its end arrives, the navigator runs.
+    void Start(const std::vector<TMapSite>& maps, const TPointList& spiral);
+    // Waits for the sampling that Start began (if any), at this thread's priority, and starts
+    // the navigator.
     void Settle();
 
     // The tick's side. A reading at the probe of this tick, once a tick, before the move.
@@ -51,18 +58,22 @@ class TWindowNavigator {
     TNavigatorShown Shown() const;
 
   private:
+    // On the window's thread: the job has ended, with its failure if it failed.
+    void Ended(const std::exception_ptr& failure);
     // Takes the atlas: the navigator starts.
-    void Begin(std::unique_ptr<TMapAtlas> atlas);
+    void Begin();
 
+    QObject* FContext;
+    std::function<void(const std::string&)> FFailed;
     bool FSteerBy = false;
     // Dead reckoning from the route's start, kept from the first tick (two sums a tick), so
     // that a navigator started late starts where the commanded moves put the probe.
     std::optional<TPoint> FReckoned;
     TPoint FProbe;                        // of the last reading
     std::optional<TRefusal> FLastRefusal; // of the latest reading that gave no fix
-    bool FStarted = false;                // Start was called
-    std::unique_ptr<TMapAtlas> FAtlas;
+    std::string FFailure;                 // why the last sampling failed
+    std::unique_ptr<TMapAtlas> FAtlas;    // made by the job, taken once it has ended
     std::unique_ptr<TNavigatedSteering> FSteering;
-    // Last: its destruction waits for the sampling, which reads the maps it was given.
-    std::future<std::unique_ptr<TMapAtlas>> FSampling;
+    // Last: its destruction abandons the sampling, which writes FAtlas.
+    std::unique_ptr<TBackgroundJob> FSampling;
 };

@@ -3,7 +3,7 @@
 #include "terrain/MapIndex.h"
 #include "terrain/Sample.h"
 
-TMapAtlas::TMapAtlas(std::span<const TMapSite> maps, const TPointList& spiral)
+TMapAtlas::TMapAtlas(std::span<const TMapSite> maps, const TPointList& spiral, TJobStop* stop)
     : FSampleLength(spiral.Count()) {
     const TSampler sampler(spiral);
     TArrayBOL sample;
@@ -17,6 +17,7 @@ TMapAtlas::TMapAtlas(std::span<const TMapSite> maps, const TPointList& spiral)
         map.Samples.resize(static_cast<std::size_t>(MapPositions) * MapPositions);
         for (int k = 0; k < MapPositions; ++k) {
             for (int l = 0; l < MapPositions; ++l) {
+                JobStep(stop);
                 sampler.Fill(*site.Raster, k, l, sample);
                 map.Samples[static_cast<std::size_t>(PositionCode(k, l))] = PackSample(sample);
             }

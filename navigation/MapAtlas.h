@@ -3,6 +3,7 @@
 #pragma once
 
 #include "navigation/SampleBits.h"
+#include "platform/core/BackgroundJob.h"
 #include "terrain/PositionFix.h"
 
 #include <optional>
@@ -20,7 +21,8 @@ class TMapAtlas {
   public:
     // Samples every position (k, l), 0 .. 100 each, of every map that has a raster. The probe
     // at window point p reads position (p.X - Left, p.Y - Top) of the map, as the position fix.
-    TMapAtlas(std::span<const TMapSite> maps, const TPointList& spiral);
+    // Each position sampled is a step of `stop`, which may end the work (EJobStopped).
+    TMapAtlas(std::span<const TMapSite> maps, const TPointList& spiral, TJobStop* stop = nullptr);
 
     int32_t MapCount() const { return static_cast<int32_t>(FMaps.size()); }
     const TMapRect& Rect(int32_t map) const { return FMaps.at(static_cast<std::size_t>(map)).Rect; }

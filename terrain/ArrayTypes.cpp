@@ -17,3 +17,13 @@ void TPointList::Clear() {
     }
     FItems.clear();
 }
+
+void TPointList::Assign(const TPointList& other) {
+    if (&other == this) {
+        return;
+    }
+    Clear();
+    for (const std::unique_ptr<TPoint>& item : other.FItems) {
+        AddPoint(*item);
+    }
+}

@@ -19,6 +19,8 @@ class TPointList {
     int Count() const { return static_cast<int>(FItems.size()); }
     // Releases every record, first to last, and empties the list.
     void Clear();
+    // Makes the list a copy of other: its points in their order, each in a record of its own.
+    void Assign(const TPointList& other);
 
   private:
     std::vector<std::unique_ptr<TPoint>> FItems;

@@ -68,12 +68,14 @@ void TFixFigures::Add(const TFixFigures& other) {
     MaxDistance = std::max(MaxDistance, other.MaxDistance);
 }
 
-TMapFixQuality::TMapFixQuality(TDerevo& trie, const TRaster& raster, const TPointList& spiral) {
+TMapFixQuality::TMapFixQuality(TDerevo& trie, const TRaster& raster, const TPointList& spiral,
+                               TJobStop* stop) {
     const TSampler sampler(spiral);
     TArrayBOL sample;
     FFixes.reserve(std::size_t{ProbeSpan} * ProbeSpan);
     for (int k = FirstProbe; k <= LastProbe; ++k) {
         for (int l = FirstProbe; l <= LastProbe; ++l) {
+            JobStep(stop);
             sampler.Fill(raster, k, l, sample);
             TProbeFix fix;
             const TPoint probe{k, l};

@@ -2,6 +2,7 @@
 // position itself, and the share of exact fixes when sampled cells read wrong.
 #pragma once
 
+#include "platform/core/BackgroundJob.h"
 #include "platform/core/Types.h"
 #include "terrain/ArrayTypes.h"
 #include "terrain/Near.h"
@@ -65,7 +66,9 @@ class TMapFixQuality {
   public:
     // Searches the trie with the sample of every probe position (k, l), k a raster row and l a
     // raster column, as the position fix does.
-    TMapFixQuality(TDerevo& trie, const TRaster& raster, const TPointList& spiral);
+    // Each probe position is a step of `stop`, which may end the work (EJobStopped).
+    TMapFixQuality(TDerevo& trie, const TRaster& raster, const TPointList& spiral,
+                   TJobStop* stop = nullptr);
 
     // The fix of probe position (k, l), both in FirstProbe .. LastProbe.
     const TProbeFix& At(int k, int l) const;

@@ -14,7 +14,7 @@ uint32_t FixQualityRgb(const TMapFixQuality& quality, const TRaster& raster, int
 }
 
 TRgbPicture FixQualityPixels(const TMapFixQuality& quality, const TRaster& raster, int cells,
-                             int scale) {
+                             int scale, TJobStop* stop) {
     if (cells < 0 || cells > PictureSpan || scale <= 0) {
         throw std::invalid_argument("A fix-quality picture has 0 .. 101 cells of 1 or more pixels");
     }
@@ -22,6 +22,7 @@ TRgbPicture FixQualityPixels(const TMapFixQuality& quality, const TRaster& raste
     picture.Pixels.resize(static_cast<std::size_t>(picture.Side) *
                           static_cast<std::size_t>(picture.Side));
     for (int y = 0; y < cells; ++y) {
+        JobStep(stop);
         for (int x = 0; x < cells; ++x) {
             const uint32_t colour = 0xFF000000 | FixQualityRgb(quality, raster, x, y);
             for (int dy = 0; dy < scale; ++dy) {

@@ -21,5 +21,6 @@ struct TRgbPicture {
     int Side = 0;
     std::vector<uint32_t> Pixels;
 };
+// Each row of cells is a step of `stop`, which may end the work (EJobStopped).
 TRgbPicture FixQualityPixels(const TMapFixQuality& quality, const TRaster& raster, int cells,
-                             int scale);
+                             int scale, TJobStop* stop = nullptr);

@@ -16,12 +16,12 @@ void BuildMapIndex(TDerevo& trie, const TRaster& raster, const TPointList& patte
 }
 
 int32_t FillMapIndex(TDerevo& trie, const TRaster& raster, const TPointList& pattern, int32_t from,
-                     const std::atomic<bool>* stop) {
+                     TJobStop* stop) {
     const TSampler sampler(pattern);
     TArrayBOL sample(static_cast<std::size_t>(sampler.Length()));
     int32_t code = from;
     for (; code < MapPositionCount; ++code) {
-        if (stop != nullptr && stop->load(std::memory_order_relaxed)) {
+        if (stop != nullptr && !stop->Go()) {
             break;
         }
         const TPoint position = DecodePosition(code);

@@ -2,11 +2,11 @@
 // position's code, and the lookup of a position by its sample.
 #pragma once
 
+#include "platform/core/BackgroundJob.h"
 #include "platform/core/Types.h"
 #include "terrain/ArrayTypes.h"
 #include "terrain/Raster.h"
 
-#include <atomic>
 #include <cstdint>
 #include <optional>
 
@@ -34,11 +34,11 @@ void BuildMapIndex(TDerevo& trie, const TRaster& raster, const TPointList& patte
 constexpr int32_t MapPositionCount = MapPositions * MapPositions;
 
 // BuildMapIndex in parts: offers the samples of the positions from code `from` on, in build
-// order, until all are offered or `stop` reads true (read before each sample), and returns the
-// code of the first position not offered (MapPositionCount when all are). Parts that follow one
-// another, from the code each returned, give the trie BuildMapIndex gives.
+// order, until all are offered or `stop` is stopping (each sample is a step of it), and returns
+// the code of the first position not offered (MapPositionCount when all are). Parts that follow
+// one another, from the code each returned, give the trie BuildMapIndex gives.
 int32_t FillMapIndex(TDerevo& trie, const TRaster& raster, const TPointList& pattern, int32_t from,
-                     const std::atomic<bool>* stop = nullptr);
+                     TJobStop* stop = nullptr);
 
 // Searches the trie with the sample of position (local.X, local.Y) and returns the code of
 // the leaf it reaches; std::nullopt when the point is no map position (outside 0 .. 100) or

@@ -5,56 +5,49 @@
 
 #include <algorithm>
 #include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
-namespace {
-TThreadStart& ThreadStart() {
-    static TThreadStart start = [](std::function<void()> work) {
-        return std::thread(std::move(work));
-    };
-    return start;
-}
-} // namespace
-
 // The builds of the tries, shared by the threads that run them: each thread takes the next
-// trie nobody builds, and a build that a hurry stops keeps the code it stopped at for whoever
-// takes it next.
+// trie nobody builds, and a build that a stop cuts short keeps the code it stopped at for
+// whoever takes it next. It holds copies of the rasters and the pattern.
 class TMapIndexJobs {
   public:
     TMapIndexJobs(TDerevo* const* tries, const TRaster* rasters, std::size_t count,
                   const TPointList& pattern)
-        : FTries(tries), FRasters(rasters), FPattern(pattern), FNext(count, 0), FFailures(count) {
+        : FTries(tries, tries + count), FRasters(rasters, rasters + count), FNext(count, 0),
+          FFailures(count) {
+        FPattern.Assign(pattern);
         for (std::size_t m = count; m > 0; --m) {
             FOpen.push_back(m - 1); // taken from the back: the lowest first
         }
     }
 
     // Builds what is open on this thread and on up to as many helpers as the machine has
-    // further cores; with `hurry`, the threads lower their priority and stop when it reads
-    // true. Returns once every thread has stopped.
-    void Run(const std::atomic<bool>* hurry) {
+    // further cores (started from this thread, so at its priority); with `stop`, the threads
+    // stop at their next sample once it is stopping. Returns once every thread has stopped.
+    void Run(TJobStop* stop) {
         const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
         const std::size_t helpers = std::min(Open(), cores) - (Open() > 0 ? 1 : 0);
-        const auto work = [this, hurry] {
-            if (hurry == nullptr) {
+        const auto work = [this, stop] {
+            if (stop == nullptr) {
                 Work(nullptr);
                 return;
             }
             const int tid = ThisThreadId();
             {
                 const std::lock_guard lock(FMutex);
-                LowerThisThreadPriority(); // the window it runs behind goes first
-                FYielding.push_back(tid);
+                FStoppable.push_back(tid);
             }
-            Work(hurry);
+            Work(stop);
             const std::lock_guard lock(FMutex);
-            FYielding.erase(std::find(FYielding.begin(), FYielding.end(), tid));
+            FStoppable.erase(std::find(FStoppable.begin(), FStoppable.end(), tid));
         };
         std::vector<std::thread> threads;
         for (std::size_t t = 0; t < helpers; ++t) {
             try {
-                threads.push_back(ThreadStart()(work));
+                threads.push_back(StartJobThread(work));
             } catch (...) {
                 break; // the threads that run take its share
             }
@@ -65,12 +58,13 @@ class TMapIndexJobs {
         }
     }
 
-    // Gives the threads of lower priority that still run the calling thread's priority, where
-    // the system lets it, so that they reach their next stop soon.
-    void RaiseYielding() {
+    // Gives the stoppable threads that still run the calling thread's priority, where the
+    // system lets it, so that they reach their next stop soon.
+    void RaiseStoppable() {
+        const int nice = ThisThreadNice();
         const std::lock_guard lock(FMutex); // a thread leaves the list before it ends
-        for (const int tid : FYielding) {
-            RaiseToThisThreadPriority(tid);
+        for (const int tid : FStoppable) {
+            SetThreadNice(tid, nice);
         }
     }
 
@@ -90,12 +84,12 @@ class TMapIndexJobs {
         return FOpen.size();
     }
 
-    void Work(const std::atomic<bool>* hurry) {
+    void Work(TJobStop* stop) {
         for (;;) {
             std::size_t m = 0;
             {
                 const std::lock_guard lock(FMutex);
-                if (FOpen.empty() || (hurry != nullptr && hurry->load())) {
+                if (FOpen.empty() || (stop != nullptr && stop->Stopping())) {
                     return;
                 }
                 m = FOpen.back();
@@ -103,7 +97,7 @@ class TMapIndexJobs {
             }
             int32_t next = FNext[m];
             try {
-                next = FillMapIndex(*FTries[m], FRasters[m], FPattern, next, hurry);
+                next = FillMapIndex(*FTries[m], FRasters[m], FPattern, next, stop);
             } catch (...) {
                 FFailures[m] = std::current_exception();
                 next = MapPositionCount;
@@ -111,20 +105,20 @@ class TMapIndexJobs {
             const std::lock_guard lock(FMutex);
             FNext[m] = next;
             if (next < MapPositionCount) {
-                FOpen.push_back(m); // stopped in a hurry: the next to take it goes on
+                FOpen.push_back(m); // stopped: the next to take it goes on
                 return;
             }
         }
     }
 
-    TDerevo* const* FTries;
-    const TRaster* FRasters;
-    const TPointList& FPattern;
+    std::vector<TDerevo*> FTries;
+    std::vector<TRaster> FRasters;
+    TPointList FPattern;
     std::mutex FMutex;
     std::vector<std::size_t> FOpen; // tries that nobody builds and that are not complete
     std::vector<int32_t> FNext;     // per trie, the code of the next sample to offer
     std::vector<std::exception_ptr> FFailures;
-    std::vector<int> FYielding; // the threads of lower priority that run
+    std::vector<int> FStoppable; // the threads of the background job that run
 };
 
 void BuildMapIndexes(TDerevo* const* tries, const TRaster* rasters, std::size_t count,
@@ -139,28 +133,47 @@ void BuildMapIndexes(TDerevo* const* tries, const TRaster* rasters, std::size_t 
 TBackgroundMapIndexBuild::TBackgroundMapIndexBuild(TDerevo* const* tries, const TRaster* rasters,
                                                    std::size_t count, const TPointList& pattern)
     : FJobs(std::make_unique<TMapIndexJobs>(tries, rasters, count, pattern)) {
-    try {
-        FThread = ThreadStart()([this] { FJobs->Run(&FHurry); });
-    } catch (...) {
-        FFailure = std::current_exception();
-        FJobs.reset(); // nothing was built, nor will be
+    // The build's failures are read from the jobs once it has ended (Wait); a thread that
+    // cannot start fails it at once, with nothing built.
+    FJob = std::make_unique<TBackgroundJob>(
+        [jobs = FJobs.get()](TJobStop& stop) { jobs->Run(&stop); },
+        [this](const std::exception_ptr& failure) { FFailure = failure; });
+    if (!FJob->Started()) { // its failure came on this thread
+        FJob.reset();
+        FJobs.reset();
     }
 }
 
-TBackgroundMapIndexBuild::~TBackgroundMapIndexBuild() {
-    try {
-        Wait();
-    } catch (...) { // nobody asked: the build's failure goes with it
+TBackgroundMapIndexBuild::~TBackgroundMapIndexBuild() = default;
+
+void TBackgroundMapIndexBuild::Abandon() {
+    if (FJob) {
+        FJob->Stop();
     }
+}
+
+bool TBackgroundMapIndexBuild::Stopping() const {
+    return FJob && FJob->Stopping();
+}
+
+bool TBackgroundMapIndexBuild::Hurried() const {
+    return FWaited.load();
+}
+
+int64_t TBackgroundMapIndexBuild::Steps() const {
+    return FJob ? FJob->Steps() : 0;
+}
+
+int64_t TBackgroundMapIndexBuild::StepsAfterStop() const {
+    return FJob ? FJob->StepsAfterStop() : 0;
 }
 
 void TBackgroundMapIndexBuild::Wait() {
     if (FJobs) {
-        FHurry = true;
-        FJobs->RaiseYielding();
-        if (FThread.joinable()) {
-            FThread.join();
-        }
+        FJob->AskStop();
+        FWaited = true;
+        FJobs->RaiseStoppable();
+        FJob->Stop();
         FJobs->Run(nullptr); // what the stopped threads left, at this thread's priority
         FFailure = FJobs->Failure();
         FJobs.reset();
@@ -168,11 +181,4 @@ void TBackgroundMapIndexBuild::Wait() {
     if (FFailure) {
         std::rethrow_exception(std::exchange(FFailure, nullptr));
     }
-}
-
-TScopedThreadStart::TScopedThreadStart(TThreadStart start)
-    : FPrevious(std::exchange(ThreadStart(), std::move(start))) {}
-
-TScopedThreadStart::~TScopedThreadStart() {
-    ThreadStart() = std::move(FPrevious);
 }

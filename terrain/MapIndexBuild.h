@@ -4,6 +4,7 @@
 // as BuildMapIndex gives them, so the tries come out the same.
 #pragma once
 
+#include "platform/core/BackgroundJob.h"
 #include "platform/core/Types.h"
 #include "terrain/ArrayTypes.h"
 #include "terrain/Raster.h"
@@ -11,9 +12,7 @@
 #include <atomic>
 #include <cstddef>
 #include <exception>
-#include <functional>
 #include <memory>
-#include <thread>
 
 class TDerevo;
 class TMapIndexJobs;
@@ -26,13 +25,13 @@ class TMapIndexJobs;
 void BuildMapIndexes(TDerevo* const* tries, const TRaster* rasters, std::size_t count,
                      const TPointList& pattern);
 
-// BuildMapIndexes on a thread of its own, started at construction, so that the caller goes on
-// meanwhile. Its threads run at a lower priority, so that the program's other threads go first;
-// whoever waits for the build takes over what is left of it at its own priority (the threads of
-// lower priority stop at their next sample and the waiter goes on from there, with helpers of
-// its own). The tries, rasters and pattern must outlive the build and stay untouched until
-// Wait() has returned; destruction waits for the build too. A thread that cannot start makes
-// the build fail as a failing trie does.
+// BuildMapIndexes as a background job (platform/core/BackgroundJob.h), started at construction,
+// so that the caller goes on meanwhile: it works on copies of the rasters and the pattern, below
+// the caller's priority. Whoever waits for it takes over what is left at its own priority (the
+// job's threads stop at their next sample and the waiter goes on from there, with helpers of
+// its own). Destroyed unwaited, it is abandoned: its threads stop at their next sample and the
+// tries stay part-filled. The tries must outlive the build and stay untouched until Wait() has
+// returned. A thread that cannot start makes the build fail as a failing trie does.
 class TBackgroundMapIndexBuild {
   public:
     TBackgroundMapIndexBuild(TDerevo* const* tries, const TRaster* rasters, std::size_t count,
@@ -44,26 +43,19 @@ class TBackgroundMapIndexBuild {
     // Finishes the build and rethrows its exception, if any, at the first call.
     void Wait();
     // Whether a wait has begun: from then on the build's own threads stop.
-    bool Hurried() const { return FHurry.load(); }
+    bool Hurried() const;
+    // Abandons the build, as destruction does: its threads stop at their next sample.
+    void Abandon();
+    // Whether the build was asked to stop (abandoned, or taken over by a wait).
+    bool Stopping() const;
+    // Samples offered by the job's threads so far, and after it was asked to stop.
+    int64_t Steps() const;
+    int64_t StepsAfterStop() const;
 
   private:
-    std::atomic<bool> FHurry{false};
     std::unique_ptr<TMapIndexJobs> FJobs;
     std::exception_ptr FFailure;
-    std::thread FThread;
-};
-
-// Starts a thread that runs `work`, or throws (std::system_error) as std::thread does.
-using TThreadStart = std::function<std::thread(std::function<void()> work)>;
-
-// While it lives, the index builds start their threads with `start` (tests make starts fail).
-class TScopedThreadStart {
-  public:
-    explicit TScopedThreadStart(TThreadStart start);
-    ~TScopedThreadStart();
-    TScopedThreadStart(const TScopedThreadStart&) = delete;
-    TScopedThreadStart& operator=(const TScopedThreadStart&) = delete;
-
-  private:
-    TThreadStart FPrevious;
+    std::atomic<bool> FWaited{false};
+    // Last: its destruction stops the threads that use FJobs.
+    std::unique_ptr<TBackgroundJob> FJob;
 };

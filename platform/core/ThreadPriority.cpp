@@ -1,5 +1,7 @@
 #include "platform/core/ThreadPriority.h"
 
+#include <algorithm>
+
 #if defined(__linux__)
 #include <sys/resource.h>
 #include <unistd.h>
@@ -15,20 +17,27 @@ int ThisThreadId() {
 #endif
 }
 
-void LowerThisThreadPriority() {
+int ThisThreadNice() {
 #if defined(__linux__)
-    setpriority(PRIO_PROCESS, static_cast<id_t>(ThisThreadId()), 10);
+    errno = 0;
+    const int nice = getpriority(PRIO_PROCESS, static_cast<id_t>(ThisThreadId()));
+    return errno == 0 ? nice : 0;
+#else
+    return 0;
 #endif
 }
 
-void RaiseToThisThreadPriority(int tid) {
+int BackgroundNice(int served) {
+    return std::min(served + BackgroundNiceSteps, 19);
+}
+
+void SetThreadNice(int tid, int nice) {
 #if defined(__linux__)
-    errno = 0;
-    const int own = getpriority(PRIO_PROCESS, static_cast<id_t>(ThisThreadId()));
-    if (errno == 0) {
-        setpriority(PRIO_PROCESS, static_cast<id_t>(tid), own);
+    if (tid != 0) {
+        setpriority(PRIO_PROCESS, static_cast<id_t>(tid), nice);
     }
 #else
     (void)tid;
+    (void)nice;
 #endif
 }

@@ -4,6 +4,7 @@
 #include "AppFixture.h"
 
 #include "app/FixQualityWindow.h"
+#include "app/FixQualityWork.h"
 #include "app/NavigatorView.h"
 #include "flight/Route.h"
 #include "navigation/MapAtlas.h"
@@ -15,6 +16,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QTest>
+
+#include <system_error>
+#include <thread>
 
 namespace {
 constexpr std::string_view Referencing = "Производится привязка";
@@ -178,6 +182,49 @@ TEST_F(AppTest, TheNavigatorStartsOnlyWhenNeeded) {
     env.SetSteerByNavigator(true);
     TEnvironmentTestAccess::SettleNavigator(env);
     EXPECT_TRUE(env.Navigator().Running());
+}
+
+// The navigator's atlas cannot be made (no thread can start): nothing is thrown, the choice
+// turns itself off once the job's end arrives, and the fix-quality window says why.
+TEST_F(AppTest, ANavigatorThatCannotStartTurnsTheChoiceOffAndSaysWhy) {
+    TEnvironment& env = MakeWindow();
+    const TScopedThreadStart noThreads([](const std::function<void()>&) -> std::thread {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again),
+                                "no thread");
+    });
+    env.SetSteerByNavigator(true);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(env.SteerByNavigator());
+    EXPECT_FALSE(env.Navigator().Running());
+    EXPECT_NE(env.Navigator().Shown().Failure.find("no thread"), std::string::npos);
+
+    // The window's own work cannot start either (its handler reports that); its navigator view
+    // is there and shows what became of the navigator.
+    EXPECT_THROW(env.ToggleFixQuality(), std::system_error);
+    auto* view = env.FixQualityWindow()->findChild<TNavigatorView*>();
+    ASSERT_NE(view, nullptr);
+    view->Refresh();
+    EXPECT_FALSE(view->SteeringBox()->isChecked());
+    const QStringList lines = view->FigureLines();
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("The navigator could not start:"));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("no thread"))) << lines[1].toStdString();
+}
+
+// The fix-quality window's work, stopped mid-way (as the window's end stops it), stops at its
+// next step.
+TEST_F(AppTest, TheFixQualityWorkStopsAtItsNextStepWhenStopped) {
+    TEnvironment& env = MakeWindow();
+    TFixQualityWork work(env.Terrain().MapRasters(true), env.Terrain().Spiral(), [] {});
+    for (std::size_t m = 0; m < 4; ++m) {
+        work.Ask(m, 1, false);
+    }
+    while (work.Steps() < 100) {
+        std::this_thread::yield();
+    }
+    work.Stop();
+    EXPECT_LE(work.StepsAfterStop(), 1);
+    EXPECT_EQ(work.Done(3), nullptr) << "the work went on to the last map";
 }
 
 // A hand-made view: two maps, the estimate and most of the belief on the second.

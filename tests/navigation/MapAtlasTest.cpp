@@ -1,4 +1,5 @@
 #include "navigation/MapAtlas.h"
+#include "JobStop.h"
 #include "NavFixtures.h"
 
 #include "platform/core/Component.h"
@@ -78,4 +79,14 @@ TEST(MapAtlas, TheFirstMapInWalkOrderOwnsAPointTwoMapsCover) {
     EXPECT_EQ(atlas.SampleAt(TPoint{450, 150}), std::nullopt) << "a map without a raster";
     EXPECT_FALSE(atlas.SampleAt(OnMap(51, 50))->Empty());
     EXPECT_TRUE(atlas.SampleAt(TPoint{220, 150})->Empty());
+}
+
+// Sampled by a job that is stopped mid-way, the atlas stops at its next position.
+TEST(MapAtlas, SampledByAJobItStopsAtItsNextPositionWhenStopped) {
+    TGround ground;
+    ground.Star(30, 30);
+    const auto spiral = MakeSpiral(100);
+    const std::vector<TMapSite> one = ground.Sites();
+    const std::vector<TMapSite> many(40, one.front()); // enough work to stop in its middle
+    ExpectStopsAtItsNextStep([&](TJobStop& stop) { const TMapAtlas atlas(many, *spiral, &stop); });
 }

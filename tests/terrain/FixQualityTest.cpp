@@ -1,6 +1,7 @@
 // The fix-quality figures on rasters whose answers can be worked out by hand, and on the
 // program's own map pictures against an independent count of their samples.
 #include "terrain/FixQuality.h"
+#include "JobStop.h"
 #include "TerrainFixtures.h"
 #include "platform/core/Component.h"
 #include "search/B_DerVectA.h"
@@ -158,4 +159,18 @@ TEST(FixQualityMaps, ExactFixesAreTheProbesWhoseSampleComesFirstInBuildOrder) {
         total.Add(f);
     }
     EXPECT_EQ(total.Probes, 4 * 9801);
+}
+
+// Worked out by a job that is stopped mid-way, a map's fix quality stops at its next probe.
+TEST(FixQualityJob, ItStopsAtItsNextProbeWhenStopped) {
+    const std::vector<TBmpPicture> pictures = LoadMapPictures(TERRAIN_MAPS_DIR);
+    TRaster raster;
+    FillRaster(raster, pictures.at(0).Reader());
+    const auto spiral = MakeSpiral(100);
+    TComponent owner(nullptr);
+    auto* trie = new TDerevo(&owner); // owned by owner
+    trie->OnCost = AbsAndLeveL;
+    BuildMapIndex(*trie, raster, *spiral);
+    ExpectStopsAtItsNextStep(
+        [&](TJobStop& stop) { const TMapFixQuality quality(*trie, raster, *spiral, &stop); });
 }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <stdexcept>
@@ -107,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(MapIndexBuild, TMapIndexBuildWay,
                                            TBuildWay{"InTheBackground", true}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(MapIndexBuild, ABackgroundBuildReportsItsFailureOnceAndEndsBeforeItIsDestroyed) {
+TEST(MapIndexBuild, ABackgroundBuildReportsItsFailureOnce) {
     std::array<TRaster, 4> rasters{};
     const auto pattern = MakeSpiral(100);
     TComponent owner(nullptr);
@@ -122,12 +123,38 @@ TEST(MapIndexBuild, ABackgroundBuildReportsItsFailureOnceAndEndsBeforeItIsDestro
         }
         EXPECT_NO_THROW(build.Wait());
     }
-    // Left without a wait, the build has ended when its object is gone.
-    const std::array<TDerevo*, 4> more = NewTries(owner);
-    { TBackgroundMapIndexBuild unwaited(more.data(), rasters.data(), 4, *pattern); }
-    for (const TDerevo* trie : more) {
-        EXPECT_EQ(trie->VectorCount(), 1);
+}
+
+// Left without a wait, the build is abandoned, as its destruction does: the first trie's build
+// holds its thread until the stop is asked, and no thread offers a sample after that but the
+// ones already under way; the held trie keeps its one sample.
+TEST(MapIndexBuild, AnAbandonedBuildStopsAtItsNextSample) {
+    const std::array<TRaster, 4> rasters = MapRasters(11);
+    const auto pattern = MakeSpiral(100);
+    TComponent owner(nullptr);
+    const std::array<TDerevo*, 4> tries = NewTries(owner);
+    std::atomic<TBackgroundMapIndexBuild*> build{nullptr};
+    std::atomic<bool> holding{false};
+    tries[0]->OnNewNode = [&](TNode&) {
+        if (!holding.exchange(true)) {
+            while (build.load() == nullptr || !build.load()->Stopping()) {
+                std::this_thread::yield();
+            }
+        }
+    };
+    TBackgroundMapIndexBuild background(tries.data(), rasters.data(), 4, *pattern);
+    build = &background;
+    while (!holding.load()) {
+        std::this_thread::yield();
     }
+    background.Abandon();
+    EXPECT_LE(background.StepsAfterStop(), std::max(1U, std::thread::hardware_concurrency()));
+    EXPECT_EQ(tries[0]->VectorCount(), 1);
+    int64_t offered = 0;
+    for (const TDerevo* trie : tries) {
+        offered += trie->VectorCount();
+    }
+    EXPECT_LT(offered, 2 * MapPositionCount) << "the build went on";
 }
 
 // Set on the thread that a test holds (a thread's id may come again on a later thread).
