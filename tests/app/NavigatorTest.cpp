@@ -188,6 +188,7 @@ TEST_F(AppTest, TheNavigatorStartsOnlyWhenNeeded) {
 // turns itself off once the job's end arrives, and the fix-quality window says why.
 TEST_F(AppTest, ANavigatorThatCannotStartTurnsTheChoiceOffAndSaysWhy) {
     TEnvironment& env = MakeWindow();
+    env.Terrain().WaitForMapIndex(); // its threads start no more threads
     const TScopedThreadStart noThreads([](const std::function<void()>&) -> std::thread {
         throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again),
                                 "no thread");
