@@ -1,8 +1,8 @@
 // Program entry: the command line, then the main window, the hidden graph window and the
 // message loop. --help and --version answer before Qt starts, so they need no display.
-#include "app/AngDev.h"
+#include "app/graph/AngDev.h"
 #include "app/CommandLine.h"
-#include "app/Main.h"
+#include "app/main/Main.h"
 #include "platform/Application.h"
 
 #include <QGuiApplication>

@@ -9,7 +9,7 @@
 // (the background work of start-up ends meanwhile); the craft is then put back at the route's
 // start. The run ends at the first tick whose probe lies right of column X, or after the craft
 // has wrapped around N times. Prints "max_gap_ms=", "median_gap_ms=" and "ticks=".
-#include "app/Main.h"
+#include "app/main/Main.h"
 #include "platform/Application.h"
 
 #include <QTimer>

@@ -2,7 +2,7 @@
 // seed, stopped timers and message boxes recorded instead of shown.
 #pragma once
 
-#include "app/Main.h"
+#include "app/main/Main.h"
 #include "platform/core/Message.h"
 
 #include <gtest/gtest.h>

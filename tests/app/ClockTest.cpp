@@ -1,6 +1,6 @@
 // The run clock: one second per timer event, 8-bit counters, one leading zero for the hours.
 #include "AppFixture.h"
-#include "app/RunClock.h"
+#include "app/main/RunClock.h"
 
 TEST(RunClock, ShowsTheCountedTimeWithItsLeadingZeros) {
     struct {

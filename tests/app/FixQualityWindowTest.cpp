@@ -3,8 +3,8 @@
 // where the probe lies on screen, and the main window looks the same before and after.
 #include "AppFixture.h"
 
-#include "app/FixQualityPicture.h"
-#include "app/FixQualityWindow.h"
+#include "app/fixquality/FixQualityPicture.h"
+#include "app/fixquality/FixQualityWindow.h"
 #include "platform/core/Component.h"
 #include "search/B_DerVectA.h"
 #include "terrain/Home.h"

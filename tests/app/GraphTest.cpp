@@ -2,7 +2,7 @@
 // window's settings.
 #include "AppFixture.h"
 
-#include "app/AngDev.h"
+#include "app/graph/AngDev.h"
 #include "platform/core/ErrorReport.h"
 
 #include <QValueAxis>

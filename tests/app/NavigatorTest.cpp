@@ -3,9 +3,9 @@
 // label as before, the navigator run for the window changing no flight, and its picture.
 #include "AppFixture.h"
 
-#include "app/FixQualityWindow.h"
-#include "app/FixQualityWork.h"
-#include "app/NavigatorView.h"
+#include "app/fixquality/FixQualityWindow.h"
+#include "app/fixquality/FixQualityWork.h"
+#include "app/fixquality/NavigatorView.h"
 #include "flight/Route.h"
 #include "navigation/MapAtlas.h"
 #include "navigation/NavigatedSteering.h"

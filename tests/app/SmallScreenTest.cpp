@@ -2,7 +2,7 @@
 // at its top-left. Qt's offscreen platform is given one screen of 1024 x 300 pixels.
 #include "AppFixture.h"
 
-#include "app/FixQualityWindow.h"
+#include "app/fixquality/FixQualityWindow.h"
 #include "platform/Application.h"
 
 #include <QApplication>

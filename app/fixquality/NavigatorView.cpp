@@ -1,6 +1,6 @@
-#include "app/NavigatorView.h"
-#include "app/Percent.h"
-#include "app/ProbeMark.h"
+#include "app/fixquality/NavigatorView.h"
+#include "app/fixquality/Percent.h"
+#include "app/fixquality/ProbeMark.h"
 
 #include "terrain/Raster.h"
 

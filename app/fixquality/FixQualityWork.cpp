@@ -1,5 +1,5 @@
-#include "app/FixQualityWork.h"
-#include "app/FixQualityPicture.h"
+#include "app/fixquality/FixQualityWork.h"
+#include "app/fixquality/FixQualityPicture.h"
 
 #include "platform/core/Component.h"
 #include "search/B_DerVectA.h"

@@ -21,13 +21,13 @@ class TDerevo;
 class TForm;
 class TImage;
 
-class TTerrainSide {
+class TWindowTerrain {
   public:
     // The terrain of the map pictures of window, which outlives it.
-    explicit TTerrainSide(const TForm& window);
-    ~TTerrainSide();
-    TTerrainSide(const TTerrainSide&) = delete;
-    TTerrainSide& operator=(const TTerrainSide&) = delete;
+    explicit TWindowTerrain(const TForm& window);
+    ~TWindowTerrain();
+    TWindowTerrain(const TWindowTerrain&) = delete;
+    TWindowTerrain& operator=(const TWindowTerrain&) = delete;
 
     // Reads the map pictures into the rasters and dumps them to 1.txt.
     void ConvertImagesToMatrix();

@@ -1,8 +1,8 @@
-#include "app/FixQualityWindow.h"
-#include "app/FixQualityPicture.h"
-#include "app/FixQualityWork.h"
-#include "app/Percent.h"
-#include "app/ProbeMark.h"
+#include "app/fixquality/FixQualityWindow.h"
+#include "app/fixquality/FixQualityPicture.h"
+#include "app/fixquality/FixQualityWork.h"
+#include "app/fixquality/Percent.h"
+#include "app/fixquality/ProbeMark.h"
 
 #include <QFontMetrics>
 #include <QPainter>

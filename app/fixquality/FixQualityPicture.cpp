@@ -1,4 +1,4 @@
-#include "app/FixQualityPicture.h"
+#include "app/fixquality/FixQualityPicture.h"
 
 #include "platform/RgbImage.h"
 #include "terrain/FixQualityColours.h"

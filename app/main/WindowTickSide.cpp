@@ -1,17 +1,17 @@
-#include "app/WindowSide.h"
+#include "app/main/WindowTickSide.h"
 
-#include "app/Main.h"
-#include "app/WindowNavigator.h"
+#include "app/main/Main.h"
+#include "app/main/WindowNavigator.h"
 
 #include <optional>
 #include <string>
 
-void TWindowSide::DrawTrace() {
+void TWindowTickSide::DrawTrace() {
     FWindow.DrawTrace();
     FTraceOnTop = true;
 }
 
-int32_t TWindowSide::LocatePosition(TPoint probe, TPoint& located) {
+int32_t TWindowTickSide::LocatePosition(TPoint probe, TPoint& located) {
     int32_t found = 0;
     FWindow.LocatePosition(probe, found, located);
     if (FNavigator.SteerBy()) {
@@ -30,31 +30,31 @@ int32_t TWindowSide::LocatePosition(TPoint probe, TPoint& located) {
     return found;
 }
 
-void TWindowSide::ShowStatus(std::string_view text) {
+void TWindowTickSide::ShowStatus(std::string_view text) {
     // The status names what the probe is over: referencing goes on while the navigator
     // refuses its fix.
     FWindow.Label3->SetCaption(std::string(FOverMapUnsteered ? ReferencingStatus : text));
     FOverMapUnsteered = false;
 }
 
-void TWindowSide::Commanded(TPoint move) {
+void TWindowTickSide::Commanded(TPoint move) {
     if (FNavigator.Running() && !FObserved) {
         FNavigator.Observe(FWindow.Flight().CurPos());
     }
     FNavigator.Commanded(move);
 }
 
-void TWindowSide::PaintPath() {
+void TWindowTickSide::PaintPath() {
     FWindow.PaintPath();
     FTraceOnTop = false;
 }
 
-void TWindowSide::Wrapped() {
+void TWindowTickSide::Wrapped() {
     FWindow.Repaint();
     FNavigator.Restart(FWindow.StartProbe());
 }
 
-void TWindowSide::Interrupted() {
+void TWindowTickSide::Interrupted() {
     if (FTraceOnTop) {
         FWindow.DrawWholeTrace();
     }

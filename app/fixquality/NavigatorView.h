@@ -4,7 +4,7 @@
 // source on a timer while it is visible, never from the tick.
 #pragma once
 
-#include "app/NavigatorShown.h"
+#include "app/main/NavigatorShown.h"
 #include "navigation/Navigator.h"
 #include "terrain/PositionFix.h"
 

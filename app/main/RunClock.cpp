@@ -1,6 +1,4 @@
-// The run clock: counts timer events, one second each.
-#include "app/Main.h"
-#include "app/RunClock.h"
+#include "app/main/RunClock.h"
 
 void TRunClock::Tick() {
     ++Seconds;
@@ -22,9 +20,4 @@ std::string TRunClock::Text() const {
     text += Seconds < 10 ? ":0" : ":";
     text += std::to_string(Seconds);
     return text;
-}
-
-void TEnvironment::ClockTimerTimer() {
-    FClock.Tick();
-    ClockLabel->SetCaption(FClock.Text());
 }

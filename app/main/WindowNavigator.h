@@ -6,7 +6,7 @@
 // wrap-around. A move of the craft by the mouse is not told to it.
 #pragma once
 
-#include "app/NavigatorShown.h"
+#include "app/main/NavigatorShown.h"
 #include "platform/core/Types.h"
 #include "terrain/PositionFix.h"
 

@@ -1,4 +1,4 @@
-#include "app/TraceDrawing.h"
+#include "app/main/TraceDrawing.h"
 
 #include "platform/Canvas.h"
 

@@ -1,4 +1,4 @@
-#include "app/WindowNavigator.h"
+#include "app/main/WindowNavigator.h"
 
 #include "navigation/MapAtlas.h"
 #include "navigation/NavigatedSteering.h"

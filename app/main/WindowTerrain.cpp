@@ -1,4 +1,4 @@
-#include "app/TerrainSide.h"
+#include "app/main/WindowTerrain.h"
 
 #include "platform/Form.h"
 #include "platform/Image.h"
@@ -12,11 +12,12 @@
 
 #include <string>
 
-TTerrainSide::TTerrainSide(const TForm& window) : FWindow(window), FSpiral(MakeSampleSpiral()) {}
+TWindowTerrain::TWindowTerrain(const TForm& window)
+    : FWindow(window), FSpiral(MakeSampleSpiral()) {}
 
-TTerrainSide::~TTerrainSide() = default;
+TWindowTerrain::~TWindowTerrain() = default;
 
-std::vector<TImage*> TTerrainSide::MapPictures() const {
+std::vector<TImage*> TWindowTerrain::MapPictures() const {
     std::vector<TImage*> pictures;
     for (int i = FWindow.ControlCount() - 1; i >= 0; --i) {
         auto* picture = dynamic_cast<TImage*>(FWindow.Controls(i));
@@ -27,7 +28,7 @@ std::vector<TImage*> TTerrainSide::MapPictures() const {
     return pictures;
 }
 
-void TTerrainSide::ConvertImagesToMatrix() {
+void TWindowTerrain::ConvertImagesToMatrix() {
     TTextFile file(DiagnosticPath("c:\\1.txt"));
     FMapCount = 0;
     for (TImage* picture : MapPictures()) {
@@ -42,7 +43,7 @@ void TTerrainSide::ConvertImagesToMatrix() {
     file.Close();
 }
 
-void TTerrainSide::ConvertToVectors() {
+void TWindowTerrain::ConvertToVectors() {
     TTextFile file(DiagnosticPath("c:\\2.txt"));
     for (std::size_t m = 0; m < FMapIndex.size(); ++m) {
         auto* trie = new TDerevo(&FComponents);
@@ -55,7 +56,7 @@ void TTerrainSide::ConvertToVectors() {
     file.Close();
 }
 
-void TTerrainSide::WaitForMapIndex() {
+void TWindowTerrain::WaitForMapIndex() {
     if (!FIndexBuild) {
         return;
     }
@@ -76,12 +77,12 @@ void TTerrainSide::WaitForMapIndex() {
     ReportError(failure);
 }
 
-std::vector<TMapSite> TTerrainSide::MapSites() {
+std::vector<TMapSite> TWindowTerrain::MapSites() {
     WaitForMapIndex();
     return MapRasters(true);
 }
 
-std::vector<TMapSite> TTerrainSide::MapRasters(bool withIndex) const {
+std::vector<TMapSite> TWindowTerrain::MapRasters(bool withIndex) const {
     std::vector<TMapSite> maps;
     for (TImage* picture : MapPictures()) {
         const std::size_t m = maps.size();
@@ -93,7 +94,7 @@ std::vector<TMapSite> TTerrainSide::MapRasters(bool withIndex) const {
     return maps;
 }
 
-TPositionFix TTerrainSide::LocatePosition(TPoint P, const std::function<void(TPoint)>& shown) {
+TPositionFix TWindowTerrain::LocatePosition(TPoint P, const std::function<void(TPoint)>& shown) {
     TTextFile file(DiagnosticPath("c:\\3.txt"));
     const TPositionFix fix = FixPosition(MapSites(), *FSpiral, P);
     FFixTally.Record(fix.Found, P, fix.Referenced);

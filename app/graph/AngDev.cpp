@@ -1,4 +1,4 @@
-#include "app/AngDev.h"
+#include "app/graph/AngDev.h"
 
 TAngDev_Form::TAngDev_Form(QWidget* owner)
     : TForm(QStringLiteral(":/forms/AngDev.json")), Chart1(FindComponent<TChart>("Chart1")),

@@ -1,4 +1,4 @@
-#include "app/ProbeMark.h"
+#include "app/fixquality/ProbeMark.h"
 
 #include <QPainter>
 

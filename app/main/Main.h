@@ -1,13 +1,13 @@
 // The main window: the control panel and every handler of the program, thin over the
-// simulation of flight/, the window's terrain (TTerrainSide) and its trace drawing
+// simulation of flight/, the window's terrain (TWindowTerrain) and its trace drawing
 // (TTraceDrawing).
 #pragma once
 
-#include "app/Craft.h"
-#include "app/RunClock.h"
-#include "app/TerrainSide.h"
-#include "app/TraceDrawing.h"
-#include "app/WindowNavigator.h"
+#include "app/main/Craft.h"
+#include "app/main/RunClock.h"
+#include "app/main/TraceDrawing.h"
+#include "app/main/WindowNavigator.h"
+#include "app/main/WindowTerrain.h"
 #include "flight/Simulation.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
@@ -98,8 +98,8 @@ class TEnvironment : public TForm {
     bool SteerByNavigator() const { return FNavigator.SteerBy(); }
     const TWindowNavigator& Navigator() const { return FNavigator; }
     // The maps' rasters and tries, the spiral and the fixes of this run.
-    const TTerrainSide& Terrain() const { return FTerrain; }
-    TTerrainSide& Terrain() { return FTerrain; }
+    const TWindowTerrain& Terrain() const { return FTerrain; }
+    TWindowTerrain& Terrain() { return FTerrain; }
     // Where the probe of a craft at the route's start lies.
     TPoint StartProbe() const;
 
@@ -124,7 +124,7 @@ class TEnvironment : public TForm {
     // The rasters, the tries and their build, the spiral and the fixes of this run. The
     // navigator and the fix-quality window read them, so both are declared after it and go
     // before it does.
-    TTerrainSide FTerrain{*this};
+    TWindowTerrain FTerrain{*this};
     // The navigator, made when first needed; the fix-quality window shows it, so it goes after.
     TWindowNavigator FNavigator{this, [this](const std::string&) { NavigatorFailed(); }};
     // The fix-quality window, a child window of this one (Qt's ownership), made when first

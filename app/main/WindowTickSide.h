@@ -11,9 +11,9 @@
 class TEnvironment;
 class TWindowNavigator;
 
-class TWindowSide final : public TTickSide {
+class TWindowTickSide final : public TTickSide {
   public:
-    TWindowSide(TEnvironment& window, TWindowNavigator& navigator)
+    TWindowTickSide(TEnvironment& window, TWindowNavigator& navigator)
         : FWindow(window), FNavigator(navigator) {}
 
     void DrawTrace() override;
