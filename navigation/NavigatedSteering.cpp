@@ -1,40 +1,31 @@
 #include "navigation/NavigatedSteering.h"
 
-#include "terrain/Near.h"
+TNavigatedSteering::TNavigatedSteering(const TMapAtlas& atlas,
+                                       std::unique_ptr<TNavigationMethod> method, int wrongCells,
+                                       uint32_t seed)
+    : FMethod(std::move(method)), FSensor(atlas, wrongCells, seed) {}
 
 TNavigatedSteering::TNavigatedSteering(const TMapAtlas& atlas, TNavParams params, int wrongCells,
                                        uint32_t seed)
-    : FAtlas(atlas), FNavigator(atlas, params), FWrongCells(wrongCells), FRandom(seed) {}
+    : TNavigatedSteering(atlas, std::make_unique<TNavigator>(atlas, params), wrongCells, seed) {}
 
 void TNavigatedSteering::Reset(TPoint probe) {
-    FNavigator.Reset(probe);
+    FMethod->Reset(probe);
 }
 
 void TNavigatedSteering::Commanded(TPoint move) {
-    FNavigator.Predict(move);
+    FMethod->Commanded(move);
 }
 
 const TNavEstimate& TNavigatedSteering::Observe(TPoint trueProbe) {
-    const std::optional<TSampleBits> sample = ReadSample(FAtlas, trueProbe, FWrongCells, FRandom);
-    const TNavEstimate& estimate = FNavigator.Observe(sample);
-    ++FCounters.Steps;
-    if (sample) {
-        ++FCounters.StepsOverMap;
-    }
-    if (estimate.Accepted()) {
-        ++FCounters.Accepted;
-        if (sample) {
-            ++FCounters.StepsLocalised;
-        }
-        if (!IsNear(estimate.Probe, trueProbe)) {
-            ++FCounters.AcceptedWrong;
-        }
-    }
+    const TReading reading = FSensor.Read(trueProbe);
+    const TNavEstimate& estimate = FMethod->Observe(reading);
+    FScore.Score(estimate, trueProbe, reading.Sample.has_value());
     return estimate;
 }
 
 std::optional<TPoint> TNavigatedSteering::SteeringPoint() const {
-    const TNavEstimate& estimate = FNavigator.Estimate();
+    const TNavEstimate& estimate = FMethod->Estimate();
     if (!estimate.Accepted()) {
         return std::nullopt;
     }

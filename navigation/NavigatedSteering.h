@@ -1,29 +1,27 @@
-// The navigator fed from the tick: the one place that says what it hears and when, for the demo
-// and for terrain-eval alike.
-//
-// Each tick the side tells it the commanded move (before the craft steps) and, when a reading
-// is taken, the true probe point. The true probe is used only to read the terrain there (with
-// some cells read wrong, when asked) and to count wrong fixes; the navigator never sees it.
+// A navigator fed from the tick: the one place that says what it hears and when, for the demo,
+// terrain-eval and the benches alike. Each tick the side tells it the commanded move (before the
+// craft steps) and the true probe point after it; the sensor reads the ground there, the method
+// is given the reading (never the true point), and the scoring judges its answer against the
+// truth.
 #pragma once
 
 #include "navigation/MapAtlas.h"
+#include "navigation/NavScore.h"
+#include "navigation/NavigationMethod.h"
 #include "navigation/Navigator.h"
+#include "navigation/Sensor.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
-#include <random>
 
 class TNavigatedSteering {
   public:
-    struct TNavCounters {
-        int64_t Steps = 0;          // readings
-        int64_t StepsOverMap = 0;   // readings with the true probe over a map
-        int64_t StepsLocalised = 0; // readings over a map with an accepted estimate
-        int64_t Accepted = 0;       // readings with an accepted estimate, over a map or not
-        int64_t AcceptedWrong = 0;  // accepted estimates more than 2 px from the true probe
-    };
-
-    // wrongCells cells of every sample, chosen with a generator seeded with seed, read wrong.
+    // method, read through a sensor with wrongCells cells of every sample read wrong (seeded
+    // with seed).
+    TNavigatedSteering(const TMapAtlas& atlas, std::unique_ptr<TNavigationMethod> method,
+                       int wrongCells = 0, uint32_t seed = 1);
+    // The point-mass filter with params.
     explicit TNavigatedSteering(const TMapAtlas& atlas, TNavParams params = {}, int wrongCells = 0,
                                 uint32_t seed = 1);
 
@@ -36,14 +34,16 @@ class TNavigatedSteering {
     // The point that steers: the estimate, when it is accepted.
     std::optional<TPoint> SteeringPoint() const;
 
-    const TNavigator& Navigator() const { return FNavigator; }
-    TNavigator& Navigator() { return FNavigator; }
-    const TNavCounters& Counters() const { return FCounters; }
+    TNavigationMethod& Method() { return *FMethod; }
+    const TNavigationMethod& Method() const { return *FMethod; }
+    // The method as the type it is, or null.
+    template <class TMethod> const TMethod* MethodAs() const {
+        return dynamic_cast<const TMethod*>(FMethod.get());
+    }
+    const TNavCounters& Counters() const { return FScore.Counters(); }
 
   private:
-    const TMapAtlas& FAtlas;
-    TNavigator FNavigator;
-    int FWrongCells;
-    std::mt19937 FRandom;
-    TNavCounters FCounters;
+    std::unique_ptr<TNavigationMethod> FMethod;
+    TSensor FSensor;
+    TNavScore FScore;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -114,6 +115,7 @@ void TNavigator::Forget() {
     FBelief.clear();
     FPending = 0;
     FEstimate.State = TNavState::Lost;
+    FEstimate.ProtectionRadius = std::numeric_limits<double>::infinity(); // nothing held
     FEstimate.Confidence = 0;
     FEstimate.Candidates = 0;
 }
@@ -209,6 +211,7 @@ const TNavEstimate& TNavigator::Observe(const std::optional<TSampleBits>& sample
         return FEstimate;
     }
     FEstimate.State = TNavState::Lost;
+    FEstimate.ProtectionRadius = std::numeric_limits<double>::infinity(); // nothing held
     FEstimate.Confidence = 0;
     FEstimate.Candidates = 0;
     FEstimate.Refusal =
@@ -233,6 +236,29 @@ bool TNavigator::Contradicted(const std::optional<TSampleBits>& sample) const {
 
 bool TNavigator::Distinctive(TSampleBits sample) const {
     return sample.Count() > FParams.MaxCandidateDistance;
+}
+
+double TNavigator::ProtectionRadius(TPoint centre) {
+    // The belief's mass by whole pixels of distance from centre, rounded up so that the radius
+    // errs wide; then the rings from the farthest in, until more than the risk lies outside.
+    FRings.clear();
+    for (const THypothesis& h : FBelief) {
+        const double dx = h.Probe.X - centre.X;
+        const double dy = h.Probe.Y - centre.Y;
+        const auto ring = static_cast<std::size_t>(std::ceil(std::sqrt(dx * dx + dy * dy)));
+        if (ring >= FRings.size()) {
+            FRings.resize(ring + 1, 0.0);
+        }
+        FRings[ring] += h.Weight;
+    }
+    double outside = 0;
+    for (std::size_t ring = FRings.size(); ring-- > 0;) {
+        outside += FRings[ring];
+        if (outside > ProtectionRisk) {
+            return static_cast<double>(ring);
+        }
+    }
+    return 0;
 }
 
 double TNavigator::LogPerCell() const {
@@ -406,6 +432,7 @@ void TNavigator::Summarise(TRefusal refusal) {
     FEstimate.Probe = centre;
     FEstimate.Confidence = confidence;
     FEstimate.Candidates = static_cast<int32_t>(FBelief.size());
+    FEstimate.ProtectionRadius = ProtectionRadius(centre);
     // Off the maps nothing read could show a move it was not told of: it dead-reckons there,
     // but accepts nothing.
     if (confidence >= FParams.AcceptWithin2 && FPending == 0 && FOverMap && !FEntering) {

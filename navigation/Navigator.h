@@ -12,6 +12,7 @@
 #pragma once
 
 #include "navigation/MapAtlas.h"
+#include "navigation/NavigationMethod.h"
 #include "navigation/SampleBits.h"
 #include "platform/core/Types.h"
 
@@ -22,26 +23,6 @@
 #include <utility>
 #include <vector>
 
-enum class TNavState : uint8_t {
-    Localised,  // the estimate is accepted: the probe reads a map (or its place was given) and
-                // the estimate's probability within 2 px is at least 0.99
-    Localising, // hypotheses are held, none accepted (off the maps: dead reckoning)
-    Lost,       // nothing the navigator holds agrees with what it reads
-};
-
-// Why the last reading gave no accepted fix.
-enum class TRefusal : uint8_t {
-    None,         // the fix was accepted
-    EmptySample,  // the sample reads only background: it tells positions on empty ground apart not
-    Ambiguous,    // more than one place matches the readings so far
-    Inconsistent, // the reading does not agree with the motion since the last fix
-    OffTheMaps,   // the probe reads no map
-};
-
-// Texts for the screen and the tables.
-std::string_view NavStateName(TNavState s);
-std::string_view RefusalName(TRefusal r);
-
 // The wind as the navigator models it: while it blows, a gust of one pixel down comes every
 // WindPeriod-th step, so a hypothesis carries the steps since the last gust; CalmWind when no
 // wind blows. The navigator is never told which: the terrain tells the phases apart.
@@ -51,15 +32,6 @@ struct THypothesis {
     TPoint Probe;         // window client coordinates
     double Weight = 0;    // normalised over the belief
     int8_t WindPhase = 0; // steps since the last gust (0 .. period - 1), or CalmWind
-};
-
-struct TNavEstimate {
-    TPoint Probe; // the most probable probe point (dead reckoned when lost)
-    TNavState State = TNavState::Lost;
-    double Confidence = 0; // the belief's probability within 2 px of Probe
-    TRefusal Refusal = TRefusal::OffTheMaps;
-    int32_t Candidates = 0; // hypotheses held
-    bool Accepted() const { return State == TNavState::Localised; }
 };
 
 struct TNavParams {
@@ -78,23 +50,28 @@ struct TNavParams {
 // Raises std::invalid_argument naming the first parameter outside its range.
 void CheckNavParams(const TNavParams& params);
 
-class TNavigator {
+class TNavigator final : public TNavigationMethod {
   public:
     // Raises std::invalid_argument for parameters outside their ranges (CheckNavParams).
     explicit TNavigator(const TMapAtlas& atlas, TNavParams params = {});
 
     // The probe is known to be at p (start-up, the wrap-around to the route's start); what the
     // belief knew of the wind's phase stays.
-    void Reset(TPoint p);
+    void Reset(TPoint p) override;
     // The navigator knows nothing of the place: the next reading is looked up over every map.
-    void Forget();
+    void Forget() override;
     // The craft was commanded to move by move (X the speed, Y minus the correction); the wind
     // may have added one pixel down.
     void Predict(TPoint move);
+    void Commanded(TPoint move) override { Predict(move); }
     // A reading at the probe: its sample, or std::nullopt where the probe reads no map.
     const TNavEstimate& Observe(const std::optional<TSampleBits>& sample);
+    // The reading's sample alone: which map lies under the probe the navigator works out itself.
+    const TNavEstimate& Observe(const TReading& reading) override {
+        return Observe(reading.Sample);
+    }
 
-    const TNavEstimate& Estimate() const { return FEstimate; }
+    const TNavEstimate& Estimate() const override { return FEstimate; }
     std::span<const THypothesis> Belief() const { return FBelief; }
 
   private:
@@ -118,6 +95,8 @@ class TNavigator {
     bool Distinctive(TSampleBits sample) const;
     // The weight a reading at Hamming distance d gives, relative to distance best.
     double Likelihood(int d, int best) const;
+    // The radius around centre that holds all but ProtectionRisk of the belief.
+    double ProtectionRadius(TPoint centre);
     // The logarithm of the factor that each cell read differently costs.
     double LogPerCell() const;
     // The wind phase of FPhases[index] (calm last), and the index of a phase.
@@ -135,6 +114,7 @@ class TNavigator {
     std::vector<THypothesis> FNext;             // scratch of Predict and Weigh
     std::vector<int> FDistance;                 // scratch of Weigh and Relocate
     std::vector<std::pair<int32_t, int>> FNear; // scratch of Relocate: place, distance
+    std::vector<double> FRings;                 // scratch of ProtectionRadius
     TNavEstimate FEstimate;
     int32_t FPending = 0; // readings a global look-up still needs before it is accepted
     bool FOverMap = true; // the last reading was of a map (or the position was given)

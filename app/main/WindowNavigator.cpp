@@ -106,12 +106,13 @@ TNavigatorShown TWindowNavigator::Shown() const {
         shown.Failure = FFailure;
         return shown;
     }
-    const TNavigator& navigator = FSteering->Navigator();
     const auto counters = FSteering->Counters();
     TNavigatorShown shown;
     shown.Running = true;
-    shown.Estimate = navigator.Estimate();
-    shown.Belief.assign(navigator.Belief().begin(), navigator.Belief().end());
+    shown.Estimate = FSteering->Method().Estimate();
+    if (const auto* filter = FSteering->MethodAs<TNavigator>()) {
+        shown.Belief.assign(filter->Belief().begin(), filter->Belief().end());
+    }
     shown.Probe = FProbe;
     shown.LastRefusal = FLastRefusal;
     shown.StepsOverMap = counters.StepsOverMap;

@@ -166,7 +166,7 @@ void BM_NavigatorRelocation(benchmark::State& state) {
     }
     for (auto _ : state) {
         for (const TPoint probe : probes) {
-            steering.Navigator().Forget();
+            steering.Method().Forget();
             times.Time([&] { benchmark::DoNotOptimize(steering.Observe(probe)); });
         }
     }

@@ -69,7 +69,7 @@ TEST_P(NavigatorOnGround, AcceptsOnlyWhatItCanTellApartAndThenExactly) {
     const auto spiral = MakeSpiral(100);
     const TMapAtlas atlas(ground.Sites(), *spiral);
     TNavigatedSteering steering(atlas);
-    steering.Navigator().Forget();
+    steering.Method().Forget();
 
     const std::vector<TStep> flight = Fly(steering, atlas, TPoint{-10, 30}, 121);
     const int first = FirstAccepted(flight);
@@ -221,7 +221,7 @@ TEST(Navigator, WithWrongCellsItStillAcceptsNoWrongFix) {
     const TMapAtlas atlas(ground.Sites(), *spiral);
     for (uint32_t seed : {1u, 2u, 3u}) {
         TNavigatedSteering steering(atlas, TNavParams{}, 5, seed);
-        steering.Navigator().Forget();
+        steering.Method().Forget();
         Fly(steering, atlas, TPoint{-5, 30}, 110);
         EXPECT_GT(steering.Counters().StepsLocalised, 0) << seed;
         EXPECT_EQ(steering.Counters().AcceptedWrong, 0) << seed;
@@ -285,4 +285,64 @@ TEST(Navigator, TheBoundOnTheBeliefKeepsTheHeaviestAndBreaksTiesByPlace) {
     const std::vector<std::pair<TPoint, int>> expected = {
         {TPoint{11, 10}, -1}, {TPoint{11, 10}, 1}, {TPoint{11, 10}, 2}};
     EXPECT_EQ(kept, expected);
+}
+
+// The protection radius holds all but 1e-4 of the belief around the estimate: none of it apart
+// from a single place, the farthest place that holds more than that share otherwise.
+TEST(Navigator, TheProtectionRadiusHoldsAllButATenThousandthOfTheBelief) {
+    TGround ground;
+    const auto spiral = MakeSpiral(100);
+    const TMapAtlas atlas(ground.Sites(), *spiral);
+    TNavParams params;
+    params.WindSwitch = 0;
+    TNavigator navigator(atlas, params);
+    navigator.Reset(TPoint{10, 10});
+    EXPECT_EQ(navigator.Estimate().ProtectionRadius, 0.0); // one place, six phases
+    navigator.Predict(TPoint{1, -1});
+    navigator.Predict(TPoint{1, 0});
+    // 4/6 of the belief at (12, 9), 2/6 a pixel below: the estimate holds one, the radius both.
+    EXPECT_EQ(navigator.Estimate().ProtectionRadius, 1.0);
+    navigator.Forget();
+    EXPECT_TRUE(std::isinf(navigator.Estimate().ProtectionRadius)) << "nothing held";
+}
+
+// Any method steers through the same seam: it is given the sensor's reading (the sample and the
+// map under the probe), never the true point, and the scoring judges it against the truth.
+TEST(NavigatedSteering, GivesAnyMethodTheSensorsReadingsAndScoresItsAnswers) {
+    TGround ground;
+    ground.Star(30, 30);
+    const auto spiral = MakeSpiral(100);
+    const TMapAtlas atlas(ground.Sites(), *spiral);
+    // A method that accepts a point 5 px left of where it last started, whatever it reads.
+    struct TFixed final : TNavigationMethod {
+        std::vector<TReading> Readings;
+        TNavEstimate Answer;
+        void Reset(TPoint p) override { Answer.Probe = TPoint{p.X - 5, p.Y}; }
+        void Forget() override {}
+        void Commanded(TPoint) override {}
+        const TNavEstimate& Observe(const TReading& reading) override {
+            Readings.push_back(reading);
+            Answer.State = TNavState::Localised;
+            return Answer;
+        }
+        const TNavEstimate& Estimate() const override { return Answer; }
+    };
+    auto method = std::make_unique<TFixed>();
+    TFixed& fixed = *method;
+    TNavigatedSteering steering(atlas, std::move(method));
+    steering.Reset(OnMap(30, 30));
+    steering.Observe(OnMap(30, 30));
+    steering.Observe(TPoint{5, 5}); // over no map
+    ASSERT_EQ(fixed.Readings.size(), 2u);
+    EXPECT_EQ(fixed.Readings[0].Sample, atlas.SampleAt(OnMap(30, 30)));
+    EXPECT_EQ(fixed.Readings[0].Map, std::optional<int32_t>(0));
+    EXPECT_FALSE(fixed.Readings[1].Sample);
+    EXPECT_FALSE(fixed.Readings[1].Map);
+    EXPECT_EQ(steering.SteeringPoint(), std::optional<TPoint>(OnMap(25, 30)));
+    const TNavCounters& c = steering.Counters();
+    EXPECT_EQ(c.Steps, 2);
+    EXPECT_EQ(c.StepsOverMap, 1);
+    EXPECT_EQ(c.StepsLocalised, 1);
+    EXPECT_EQ(c.Accepted, 2);
+    EXPECT_EQ(c.AcceptedWrong, 2); // 5 px off, then far off
 }

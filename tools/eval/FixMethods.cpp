@@ -1,115 +1,117 @@
 #include "tools/eval/FixMethods.h"
 
-#include "navigation/NavigatedSteering.h"
 #include "search/B_DerVectA.h"
 #include "terrain/MapIndex.h"
 
 #include <climits>
 #include <cstdlib>
-#include <random>
+#include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace {
 
-// The demo's fix: the map index's best-first search with the sample read, every answer taken.
-class TLookup final : public TFixMethod {
-  public:
-    TLookup(const TMapAtlas& atlas, std::span<const TMapSite> sites, int wrongCells, uint32_t seed)
-        : FAtlas(atlas), FSites(sites), FWrongCells(wrongCells), FRandom(seed) {}
+TNavEstimate Accepted(TPoint p) {
+    return TNavEstimate{.Probe = p,
+                        .State = TNavState::Localised,
+                        .Confidence = 1,
+                        .Refusal = TRefusal::None,
+                        .Candidates = 1};
+}
 
-    void Reset(TPoint) override {}
+TNavEstimate Refused(TPoint p, TRefusal why) {
+    return TNavEstimate{.Probe = p, .State = TNavState::Localising, .Refusal = why};
+}
+
+// The demo's fix: the map index's best-first search with the sample read, every answer taken.
+class TLookup final : public TNavigationMethod {
+  public:
+    TLookup(std::span<const TMapSite> sites, int sampleLength)
+        : FSites(sites), FSampleLength(sampleLength) {}
+
+    void Reset(TPoint probe) override { FEstimate = Refused(probe, TRefusal::OffTheMaps); }
+    void Forget() override {}
     void Commanded(TPoint) override {}
-    std::optional<TPoint> Observe(TPoint trueProbe) override {
-        const std::optional<TSampleBits> sample =
-            ReadSample(FAtlas, trueProbe, FWrongCells, FRandom);
-        const std::optional<int32_t> m = FAtlas.MapAt(trueProbe);
-        if (!sample || !m || FSites[static_cast<std::size_t>(*m)].Index == nullptr) {
-            return std::nullopt;
+    const TNavEstimate& Observe(const TReading& reading) override {
+        FEstimate.State = TNavState::Localising;
+        FEstimate.Refusal = TRefusal::OffTheMaps;
+        if (!reading.Sample || !reading.Map) {
+            return FEstimate;
         }
-        UnpackSample(*sample, FAtlas.SampleLength(), FQuery);
-        const TMapSite& site = FSites[static_cast<std::size_t>(*m)];
+        const TMapSite& site = FSites[static_cast<std::size_t>(*reading.Map)];
+        if (site.Index == nullptr) {
+            return FEstimate;
+        }
+        UnpackSample(*reading.Sample, FSampleLength, FQuery);
         const TNodeId leaf = site.Index->SearchNode(FQuery);
         if (leaf == kNoNode) {
-            return std::nullopt;
+            FEstimate.Refusal = TRefusal::Ambiguous;
+            return FEstimate;
         }
         const TPoint local = DecodePosition(site.Index->Record(leaf).Value);
-        return TPoint{site.Rect.Left + local.X, site.Rect.Top + local.Y};
+        FEstimate = Accepted(TPoint{site.Rect.Left + local.X, site.Rect.Top + local.Y});
+        return FEstimate;
     }
+    const TNavEstimate& Estimate() const override { return FEstimate; }
 
   private:
-    const TMapAtlas& FAtlas;
     std::span<const TMapSite> FSites;
-    int FWrongCells;
-    std::mt19937 FRandom;
+    int FSampleLength;
     TArrayBOL FQuery;
+    TNavEstimate FEstimate;
 };
 
 // A single sample matched within a window of rows around the dead-reckoned probe, on its
 // column, accepted only with a clear margin over the second-best place.
-class TSingleSample final : public TFixMethod {
+class TSingleSample final : public TNavigationMethod {
   public:
-    TSingleSample(const TMapAtlas& atlas, int wrongCells, uint32_t seed)
-        : FAtlas(atlas), FWrongCells(wrongCells), FRandom(seed) {}
+    explicit TSingleSample(const TMapAtlas& atlas) : FAtlas(atlas) {}
 
-    void Reset(TPoint probe) override { FReckoned = probe; }
+    void Reset(TPoint probe) override { FEstimate = Refused(probe, TRefusal::OffTheMaps); }
+    void Forget() override {}
     void Commanded(TPoint move) override {
-        FReckoned.X += move.X;
-        FReckoned.Y += move.Y;
+        FEstimate.Probe.X += move.X;
+        FEstimate.Probe.Y += move.Y;
     }
-    std::optional<TPoint> Observe(TPoint trueProbe) override {
-        const std::optional<TSampleBits> sample =
-            ReadSample(FAtlas, trueProbe, FWrongCells, FRandom);
-        if (!sample) {
-            return std::nullopt;
+    const TNavEstimate& Observe(const TReading& reading) override {
+        TPoint& reckoned = FEstimate.Probe;
+        FEstimate.State = TNavState::Localising;
+        FEstimate.Refusal = TRefusal::OffTheMaps;
+        if (!reading.Sample) {
+            return FEstimate;
         }
+        const TSampleBits sample = *reading.Sample;
         int best = INT_MAX;
         int bestRow = 0;
         for (int dy = -SingleWindow; dy <= SingleWindow; ++dy) {
             const std::optional<TSampleBits> stored =
-                FAtlas.SampleAt(TPoint{FReckoned.X, FReckoned.Y + dy});
-            const int d = stored ? HammingDistance(*sample, *stored) : INT_MAX;
+                FAtlas.SampleAt(TPoint{reckoned.X, reckoned.Y + dy});
+            const int d = stored ? HammingDistance(sample, *stored) : INT_MAX;
             if (d < best) {
                 best = d;
-                bestRow = FReckoned.Y + dy;
+                bestRow = reckoned.Y + dy;
             }
         }
         int second = INT_MAX;
         for (int dy = -SingleWindow; dy <= SingleWindow; ++dy) {
-            const int row = FReckoned.Y + dy;
-            const std::optional<TSampleBits> stored = FAtlas.SampleAt(TPoint{FReckoned.X, row});
+            const int row = reckoned.Y + dy;
+            const std::optional<TSampleBits> stored = FAtlas.SampleAt(TPoint{reckoned.X, row});
             if (stored && std::abs(row - bestRow) > 2) {
-                second = std::min(second, HammingDistance(*sample, *stored));
+                second = std::min(second, HammingDistance(sample, *stored));
             }
         }
         if (best > SingleMostCells || (second != INT_MAX && second - best < SingleMargin)) {
-            return std::nullopt;
+            FEstimate.Refusal = TRefusal::Ambiguous;
+            return FEstimate;
         }
-        FReckoned.Y = bestRow;
-        return FReckoned;
+        FEstimate = Accepted(TPoint{reckoned.X, bestRow});
+        return FEstimate;
     }
+    const TNavEstimate& Estimate() const override { return FEstimate; }
 
   private:
     const TMapAtlas& FAtlas;
-    int FWrongCells;
-    std::mt19937 FRandom;
-    TPoint FReckoned;
-};
-
-// The navigator, fed as the demo feeds it.
-class TNavigated final : public TFixMethod {
-  public:
-    TNavigated(const TMapAtlas& atlas, int wrongCells, uint32_t seed)
-        : FSteering(atlas, TNavParams{}, wrongCells, seed) {}
-
-    void Reset(TPoint probe) override { FSteering.Reset(probe); }
-    void Commanded(TPoint move) override { FSteering.Commanded(move); }
-    std::optional<TPoint> Observe(TPoint trueProbe) override {
-        FSteering.Observe(trueProbe);
-        return FSteering.SteeringPoint();
-    }
-    bool Lost() const override { return FSteering.Navigator().Estimate().State == TNavState::Lost; }
-
-  private:
-    TNavigatedSteering FSteering;
+    TNavEstimate FEstimate; // its point dead-reckoned between fixes
 };
 
 } // namespace
@@ -126,16 +128,23 @@ std::string_view NavMethodName(TNavMethod method) {
     return "?";
 }
 
-std::unique_ptr<TFixMethod> MakeFixMethod(TNavMethod method, const TMapAtlas& atlas,
-                                          std::span<const TMapSite> sites, int wrongCells,
-                                          uint32_t seed) {
+std::unique_ptr<TNavigatedSteering> MakeFixMethod(TNavMethod method, const TMapAtlas& atlas,
+                                                  std::span<const TMapSite> sites, int wrongCells,
+                                                  uint32_t seed) {
+    std::unique_ptr<TNavigationMethod> made;
     switch (method) {
     case TNavMethod::Lookup:
-        return std::make_unique<TLookup>(atlas, sites, wrongCells, seed);
+        made = std::make_unique<TLookup>(sites, atlas.SampleLength());
+        break;
     case TNavMethod::Single:
-        return std::make_unique<TSingleSample>(atlas, wrongCells, seed);
+        made = std::make_unique<TSingleSample>(atlas);
+        break;
     case TNavMethod::Navigator:
-        return std::make_unique<TNavigated>(atlas, wrongCells, seed);
+        made = std::make_unique<TNavigator>(atlas);
+        break;
     }
-    throw std::invalid_argument("No fix method " + std::to_string(static_cast<int>(method)));
+    if (!made) {
+        throw std::invalid_argument("No fix method " + std::to_string(static_cast<int>(method)));
+    }
+    return std::make_unique<TNavigatedSteering>(atlas, std::move(made), wrongCells, seed);
 }

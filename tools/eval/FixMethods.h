@@ -1,9 +1,11 @@
-// Three ways of taking a position fix from the terrain, behind one face for terrain-eval's
-// navigation flights: the demo's lookup (every fix taken), a single-sample fix that refuses an
-// ambiguous match, and the navigator.
+// Three ways of taking a position fix from the terrain, each a navigation method
+// (navigation/NavigationMethod.h) for terrain-eval's navigation flights: the demo's lookup (every
+// fix taken), a single-sample fix that refuses an ambiguous match, and the navigator. None sees
+// the true probe: each is given the sensor's readings.
 #pragma once
 
 #include "navigation/MapAtlas.h"
+#include "navigation/NavigatedSteering.h"
 #include "navigation/Navigator.h"
 #include "terrain/PositionFix.h"
 
@@ -27,21 +29,9 @@ inline constexpr int SingleWindow = 20;
 inline constexpr int SingleMargin = 3;
 inline constexpr int SingleMostCells = 12;
 
-class TFixMethod {
-  public:
-    virtual ~TFixMethod() = default;
-    // The probe is known to be there (start, wrap-around).
-    virtual void Reset(TPoint probe) = 0;
-    // The craft is about to step by move.
-    virtual void Commanded(TPoint move) = 0;
-    // A reading at the true probe; the estimate when the method accepts one.
-    virtual std::optional<TPoint> Observe(TPoint trueProbe) = 0;
-    // Whether the method says it does not know where it is.
-    virtual bool Lost() const { return false; }
-};
-
-// The method reading `wrongCells` cells of each sample wrong, chosen with a generator seeded
-// with seed. sites must outlive it and hold the indexes the lookup searches.
-std::unique_ptr<TFixMethod> MakeFixMethod(TNavMethod method, const TMapAtlas& atlas,
-                                          std::span<const TMapSite> sites, int wrongCells,
-                                          uint32_t seed);
+// The method, steered as the demo steers: read through a sensor with `wrongCells` cells of each
+// sample read wrong, chosen with a generator seeded with seed. sites must outlive it and hold
+// the indexes the lookup searches.
+std::unique_ptr<TNavigatedSteering> MakeFixMethod(TNavMethod method, const TMapAtlas& atlas,
+                                                  std::span<const TMapSite> sites, int wrongCells,
+                                                  uint32_t seed);

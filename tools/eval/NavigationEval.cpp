@@ -19,10 +19,12 @@ constexpr int RelocationTicks = 400;
 // as the tick does over no map.
 class TMethodSide final : public TTickSide {
   public:
-    TMethodSide(TFixMethod& method, const TCraftBody& craft) : FMethod(method), FCraft(craft) {}
+    TMethodSide(TNavigatedSteering& method, const TCraftBody& craft)
+        : FMethod(method), FCraft(craft) {}
 
     int32_t LocatePosition(TPoint probe, TPoint& located) override {
-        Estimate = FMethod.Observe(probe);
+        FMethod.Observe(probe);
+        Estimate = FMethod.SteeringPoint();
         if (Estimate) {
             located = *Estimate;
         }
@@ -38,13 +40,13 @@ class TMethodSide final : public TTickSide {
     bool WrappedAround = false;
 
   private:
-    TFixMethod& FMethod;
+    TNavigatedSteering& FMethod;
     const TCraftBody& FCraft;
 };
 
 // A simulation over the demo window with wind, steered in terrain mode by a method.
 struct TFlight {
-    TFlight(TFixMethod& method) : Side(method, Craft) {
+    TFlight(TNavigatedSteering& method) : Side(method, Craft) {
         Sim.FindPath(DemoWidth, DemoHeight);
         Start();
         Sim.Launch(Craft);
@@ -81,7 +83,7 @@ TNavigationRow FlyMethod(TNavMethod method, int noise, const std::vector<TMapSit
                 continue;
             }
             const std::optional<TPoint>& estimate = flight.Side.Estimate;
-            if (fix->Lost()) {
+            if (fix->Method().Estimate().State == TNavState::Lost) {
                 settling = SettlingSteps;
             }
             if (atlas.SampleAt(probe)) {
