@@ -327,8 +327,9 @@ TEST_F(AppTest, TheFixQualityWindowCanGoWhileItsFiguresAreWorkedOut) {
     }
 }
 
-// The window's picture of a map is terrain-eval's picture of it, less the column and row past
-// the map picture that terrain-eval's pictures add.
+// The window's picture and terrain-eval's picture of a map colour each cell as the legend says:
+// a probe position by its fix's class (exact green, within 2 px blue, wrong red, an all-zero
+// sample violet), terrain white, the first pixel row and column (no probe position) dark.
 TEST_F(AppTest, FixQualityWindowColoursTheMapAsTerrainEvalsPicturesDo) {
     TEnvironment& env = MakeWindow();
     TEvalMap map;
@@ -336,10 +337,33 @@ TEST_F(AppTest, FixQualityWindowColoursTheMapAsTerrainEvalsPicturesDo) {
     map.Index = BuiltMapIndex(env, 0);
     const auto spiral = MakeSpiral(100);
     const TMapFixQuality quality(*map.Index, map.Raster, *spiral);
+    const std::map<TFixClass, QRgb> legend = {{TFixClass::Exact, 0xFF2CA02C},
+                                              {TFixClass::Near, 0xFF1F9ED8},
+                                              {TFixClass::Wrong, 0xFFD62728},
+                                              {TFixClass::AllZero, 0xFF7F5A8C}};
     for (const int scale : {2, 3}) {
+        SCOPED_TRACE(scale);
         const QImage window = FixQualityPicture(quality, map.Raster, scale);
         const QImage eval = FixQualityPicture(map, quality, scale);
+        ASSERT_EQ(window.size(), QSize(100 * scale, 100 * scale));
         ASSERT_EQ(eval.size(), QSize(101 * scale, 101 * scale));
-        EXPECT_EQ(window, eval.copy(0, 0, 100 * scale, 100 * scale)) << scale;
+        std::set<TFixClass> seen;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                QRgb expected = 0xFF202020; // no probe position
+                if (map.Raster.At(y + 10, x + 10) != 0) {
+                    expected = 0xFFFFFFFF; // terrain
+                } else if (x >= 1 && y >= 1) {
+                    const TFixClass c = quality.At(x, y).Class;
+                    expected = legend.at(c);
+                    seen.insert(c);
+                }
+                for (const QImage* picture : {&window, &eval}) {
+                    ASSERT_EQ(picture->pixel(x * scale + scale - 1, y * scale), expected)
+                        << x << ", " << y << (picture == &window ? " window" : " eval");
+                }
+            }
+        }
+        EXPECT_EQ(seen.size(), 4u) << "every class shows on the map";
     }
 }

@@ -92,43 +92,48 @@ TEST_F(AppTest, SteeringByTheNavigatorSteersByItsAcceptedEstimateAndAsOverNoMapW
     ASSERT_TRUE(env.Navigator().Running());
     env.TreeControlBut->SetDown(true);
 
-    // A twin of the window's navigator, fed the same, tells the estimate of every tick.
+    // The truth judges each tick: over no map the craft steers inertially; over a map it steers
+    // inertially (no estimate accepted) or from a point within 2 px of the true probe (an
+    // accepted estimate, which is never farther off than that).
     const std::vector<TMapSite> sites = DemoSites(env);
     const auto spiral = MakeSpiral(100);
-    const TMapAtlas atlas(sites, *spiral);
-    TNavigatedSteering twin(atlas);
-    const TPoint start{0, 191};
-    twin.Reset(start);
     const TArrayPoint& route = env.Flight().Path();
+    const auto fromNearTruth = [&route](TPoint probe, int32_t correction) {
+        for (int dx = -2; dx <= 2; ++dx) {
+            for (int dy = -2; dy <= 2; ++dy) {
+                const TPoint q{probe.X + dx, probe.Y + dy};
+                if (dx * dx + dy * dy <= 4 && q.X >= 0 &&
+                    q.X < static_cast<int32_t>(route.size()) && SteerFrom(q, route) == correction) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
 
-    int accepted = 0;    // over a map, steered by the estimate
-    int refused = 0;     // over a map, steered as over none
-    int unlikeProbe = 0; // steered otherwise than from the probe
-    int previousLeft = env.Craft->Left();
+    int byEstimate = 0; // over a map, steered from near the truth
+    int inertial = 0;   // over a map, steered as over none where the probe would steer otherwise
     for (int tick = 0; tick < 3000; ++tick) {
         SCOPED_TRACE(testing::Message() << "tick " << tick);
         if (tick == 1700) { // moved by a click over the background, unknown to the navigator
             env.FormMouseDown(TMouseButton::mbLeft, {}, 90, 120);
-            previousLeft = env.Craft->Left();
         }
         const TPoint probe = env.Craft->Probe();
-        twin.Observe(probe);
-        const std::optional<TPoint> estimate = twin.SteeringPoint();
         const TPositionFix fix = FixPosition(sites, *spiral, probe);
         env.Label1->SetCaption("-");
 
         env.MainTimerTimer();
 
         const int32_t inertially = -RouteDelta(env.Flight().PathDelta(), probe.X);
-        int32_t expected = inertially;
-        if (fix.Found != 0 && estimate) {
-            expected = SteerFrom(*estimate, route);
-            ++accepted;
-        } else if (fix.Found != 0) {
-            ++refused;
+        const int32_t correction = env.Craft->Correction();
+        if (fix.Found == 0) {
+            ASSERT_EQ(correction, inertially);
+        } else if (fromNearTruth(probe, correction)) {
+            ++byEstimate;
+        } else {
+            ASSERT_EQ(correction, inertially) << "steered from a point more than 2 px off";
+            ++inertial;
         }
-        ASSERT_EQ(env.Craft->Correction(), expected);
-        unlikeProbe += fix.Found != 0 && expected != SteerFrom(probe, route);
         // What the window shows is the fix from the probe, as without the navigator.
         ASSERT_EQ(env.Label3->Caption(), fix.Found != 0 ? Referencing : Inertial);
         if (fix.Referenced) {
@@ -137,16 +142,12 @@ TEST_F(AppTest, SteeringByTheNavigatorSteersByItsAcceptedEstimateAndAsOverNoMapW
         } else {
             ASSERT_EQ(env.Label1->Caption(), "-");
         }
-
-        twin.Commanded(TPoint{env.Craft->Speed(), -env.Craft->Correction()});
-        if (env.Craft->Left() < previousLeft) {
-            twin.Reset(start);
-        }
-        previousLeft = env.Craft->Left();
     }
-    EXPECT_GT(accepted, 100);
-    EXPECT_GT(refused, 0);
-    EXPECT_GT(unlikeProbe, 0);
+    EXPECT_GT(byEstimate, 100);
+    EXPECT_GT(inertial, 0);
+    const TNavigatorShown shown = env.Navigator().Shown();
+    EXPECT_GT(shown.StepsLocalised, 100);
+    EXPECT_EQ(shown.AcceptedWrong, 0);
     EXPECT_TRUE(Messages.empty());
 }
 

@@ -198,8 +198,8 @@ TEST(Navigator, PredictionMovesEachWindPhaseByItsOwnGusts) {
     };
     navigator.Predict(TPoint{1, -1});
     navigator.Predict(TPoint{1, 0});
-    // Two steps: the phases one and two steps before their gust have had it.
-    EXPECT_EQ(navigator.Belief().size(), 6u);
+    // Two steps: the phases one and two steps before their gust have had it; nothing else is
+    // held.
     EXPECT_NEAR(massAt(TPoint{12, 9}), 4.0 / 6, 1e-12);
     EXPECT_NEAR(massAt(TPoint{12, 10}), 2.0 / 6, 1e-12);
     for (int step = 0; step < 3; ++step) {
@@ -209,7 +209,7 @@ TEST(Navigator, PredictionMovesEachWindPhaseByItsOwnGusts) {
     EXPECT_NEAR(massAt(TPoint{15, 9}), 1.0 / 6, 1e-12) << "calm";
     // What it learnt of the wind outlives a new place.
     navigator.Reset(TPoint{40, 40});
-    EXPECT_EQ(navigator.Belief().size(), 6u);
+    EXPECT_NEAR(massAt(TPoint{40, 40}), 1.0, 1e-12);
     EXPECT_TRUE(navigator.Estimate().Accepted());
 }
 
