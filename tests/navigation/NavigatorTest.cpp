@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -179,16 +180,28 @@ TEST(Navigator, AReadingOffTheMapsWhereOneWasExpectedLosesIt) {
     EXPECT_EQ(navigator.Estimate().Probe, OnMap(31, 18));
 }
 
+namespace {
+// A navigator over empty ground whose wind neither starts nor stops, given its place (10, 10)
+// but not the wind's phase.
+struct TSteadyWindFromAPlace {
+    TSteadyWindFromAPlace() { Navigator.Reset(TPoint{10, 10}); }
+    static TNavParams Steady() {
+        TNavParams params;
+        params.WindSwitch = 0;
+        return params;
+    }
+    TGround Ground;
+    std::unique_ptr<TPointList> Spiral = MakeSpiral(100);
+    TMapAtlas Atlas{Ground.Sites(), *Spiral};
+    TNavigator Navigator{Atlas, Steady()};
+};
+} // namespace
+
 // The wind blows a pixel down every 5th step, or not at all; from a given place, not knowing
 // the wind's phase, five steps right bring every blowing phase exactly one pixel down.
 TEST(Navigator, PredictionMovesEachWindPhaseByItsOwnGusts) {
-    TGround ground;
-    const auto spiral = MakeSpiral(100);
-    const TMapAtlas atlas(ground.Sites(), *spiral);
-    TNavParams params;
-    params.WindSwitch = 0;
-    TNavigator navigator(atlas, params);
-    navigator.Reset(TPoint{10, 10});
+    TSteadyWindFromAPlace given;
+    TNavigator& navigator = given.Navigator;
     const auto massAt = [&navigator](TPoint p) {
         double mass = 0;
         for (const THypothesis& h : navigator.Belief()) {
@@ -290,13 +303,8 @@ TEST(Navigator, TheBoundOnTheBeliefKeepsTheHeaviestAndBreaksTiesByPlace) {
 // The protection radius holds all but 1e-4 of the belief around the estimate: none of it apart
 // from a single place, the farthest place that holds more than that share otherwise.
 TEST(Navigator, TheProtectionRadiusHoldsAllButATenThousandthOfTheBelief) {
-    TGround ground;
-    const auto spiral = MakeSpiral(100);
-    const TMapAtlas atlas(ground.Sites(), *spiral);
-    TNavParams params;
-    params.WindSwitch = 0;
-    TNavigator navigator(atlas, params);
-    navigator.Reset(TPoint{10, 10});
+    TSteadyWindFromAPlace given;
+    TNavigator& navigator = given.Navigator;
     EXPECT_EQ(navigator.Estimate().ProtectionRadius, 0.0); // one place, six phases
     navigator.Predict(TPoint{1, -1});
     navigator.Predict(TPoint{1, 0});
