@@ -1,9 +1,9 @@
 #include "navigation/NavigatedSteering.h"
 
 TNavigatedSteering::TNavigatedSteering(const TMapAtlas& atlas,
-                                       std::unique_ptr<TNavigationMethod> method, int wrongCells,
-                                       uint32_t seed)
-    : FMethod(std::move(method)), FSensor(atlas, wrongCells, seed) {}
+                                       std::unique_ptr<TNavigationMethod> method,
+                                       const TSensorFaults& faults, uint32_t seed)
+    : FMethod(std::move(method)), FSensor(atlas, faults, seed) {}
 
 TNavigatedSteering::TNavigatedSteering(const TMapAtlas& atlas, TNavParams params, int wrongCells,
                                        uint32_t seed)
@@ -11,6 +11,10 @@ TNavigatedSteering::TNavigatedSteering(const TMapAtlas& atlas, TNavParams params
 
 void TNavigatedSteering::Reset(TPoint probe) {
     FMethod->Reset(probe);
+}
+
+void TNavigatedSteering::Jolted() {
+    FMethod->Jolted();
 }
 
 void TNavigatedSteering::Commanded(TPoint move) {

@@ -14,19 +14,26 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class TNavigatedSteering {
   public:
-    // method, read through a sensor with wrongCells cells of every sample read wrong (seeded
-    // with seed).
+    // method, read through a sensor with the given faults (chosen with seed).
     TNavigatedSteering(const TMapAtlas& atlas, std::unique_ptr<TNavigationMethod> method,
-                       int wrongCells = 0, uint32_t seed = 1);
+                       const TSensorFaults& faults, uint32_t seed = 1);
+    // method, read through a sensor with wrongCells cells of every sample read wrong.
+    TNavigatedSteering(const TMapAtlas& atlas, std::unique_ptr<TNavigationMethod> method,
+                       int wrongCells = 0, uint32_t seed = 1)
+        : TNavigatedSteering(atlas, std::move(method), TSensorFaults{.WrongCells = wrongCells},
+                             seed) {}
     // The point-mass filter with params.
     explicit TNavigatedSteering(const TMapAtlas& atlas, TNavParams params = {}, int wrongCells = 0,
                                 uint32_t seed = 1);
 
     // The probe is known to be there: start-up, the wrap-around to the route's start.
     void Reset(TPoint probe);
+    // The craft was moved by an outside hand, to a place not said.
+    void Jolted();
     // The craft is about to step by move (X its speed, Y minus its correction).
     void Commanded(TPoint move);
     // A reading of the terrain under the true probe point.

@@ -30,6 +30,9 @@ class TNavigationMethod {
     virtual void Reset(TPoint p) = 0;
     // Nothing is known of the place (a method switched on mid-flight).
     virtual void Forget() = 0;
+    // The craft was moved by an outside hand (a click of the mouse), to a place not said: as an
+    // inertial unit feels a jolt. By default the method forgets where it was.
+    virtual void Jolted() { Forget(); }
     // The craft is about to step by move (X its speed, Y minus its correction); the wind may add
     // to it, unsaid.
     virtual void Commanded(TPoint move) = 0;

@@ -56,3 +56,14 @@ TSampleBits WithWrongCells(TSampleBits sample, int wrong, int length, std::mt199
     }
     return sample;
 }
+
+TSampleBits WithCellsFlipped(TSampleBits sample, int first, int count) {
+    if (first < 0 || count < 0 || first + count > MaxBits) {
+        throw std::invalid_argument("No cells " + std::to_string(first) + " .. " +
+                                    std::to_string(first + count - 1) + " to read wrong");
+    }
+    for (int b = first; b < first + count; ++b) {
+        Flip(sample, b);
+    }
+    return sample;
+}

@@ -30,3 +30,6 @@ inline int HammingDistance(TSampleBits a, TSampleBits b) {
 // The sample with `wrong` distinct bits of the first `length`, chosen at random, read the
 // other way. Raises std::invalid_argument unless 0 <= wrong <= length <= 128.
 TSampleBits WithWrongCells(TSampleBits sample, int wrong, int length, std::mt19937& random);
+// The sample with cells first .. first + count - 1 read the other way. Raises
+// std::invalid_argument unless 0 <= first and first + count <= 128.
+TSampleBits WithCellsFlipped(TSampleBits sample, int first, int count);

@@ -1,8 +1,35 @@
 #include "navigation/Sensor.h"
 
-TSensor::TSensor(const TMapAtlas& atlas, int wrongCells, uint32_t seed)
-    : FAtlas(atlas), FWrongCells(wrongCells), FRandom(seed) {}
+#include <stdexcept>
+
+TSensor::TSensor(const TMapAtlas& atlas, const TSensorFaults& faults, uint32_t seed)
+    : FAtlas(atlas), FFaults(faults), FRandom(seed) {
+    const int length = atlas.SampleLength();
+    if (faults.SmudgedCells < 0 || faults.SmudgedCells > length || faults.StuckReadings < 0 ||
+        !(faults.StuckChance >= 0 && faults.StuckChance <= 1)) {
+        throw std::invalid_argument("Sensor faults out of their ranges");
+    }
+    if (faults.SmudgedCells > 0) {
+        FSmudgeStart = std::uniform_int_distribution<int>(0, length - faults.SmudgedCells)(FRandom);
+    }
+}
 
 TReading TSensor::Read(TPoint trueProbe) {
-    return TReading{ReadSample(FAtlas, trueProbe, FWrongCells, FRandom), FAtlas.MapAt(trueProbe)};
+    TReading reading{ReadSample(FAtlas, trueProbe, FFaults.WrongCells, FRandom),
+                     FAtlas.MapAt(trueProbe)};
+    if (FFaults.SmudgedCells > 0 && reading.Sample) {
+        *reading.Sample = WithCellsFlipped(*reading.Sample, FSmudgeStart, FFaults.SmudgedCells);
+    }
+    if (FFaults.StuckChance > 0) {
+        if (FStuckLeft == 0 && std::bernoulli_distribution(FFaults.StuckChance)(FRandom)) {
+            FStuckLeft = FFaults.StuckReadings;
+        }
+        if (FStuckLeft > 0) {
+            --FStuckLeft;
+            if (reading.Sample) {
+                *reading.Sample = TSampleBits{};
+            }
+        }
+    }
+    return reading;
 }

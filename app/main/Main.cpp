@@ -144,6 +144,7 @@ void TEnvironment::FormMouseDown(TMouseButton, Qt::KeyboardModifiers, int X, int
     PaintPath();
     Craft->SetLeft(X);
     Craft->SetTop(Y);
+    FNavigator.Jolted(); // it feels the move, not where to
     TApplication::ProcessMessages();
     PaintPath();
 }

@@ -66,7 +66,14 @@ void TWindowNavigator::Begin() {
         return; // begun already (a wait came before the queued call)
     }
     FSteering = std::make_unique<TNavigatedSteering>(*FAtlas);
-    FSteering->Reset(FReckoned.value_or(FProbe));
+    // Started at the route's start (before the first step, or at a wrap-around) it knows where
+    // the craft is; started mid-flight it knows nothing: the wind and the mouse may have put the
+    // craft anywhere since.
+    if (FStart && FStepsSinceStart == 0) {
+        FSteering->Reset(*FStart);
+    } else {
+        FSteering->Method().Forget();
+    }
 }
 
 void TWindowNavigator::Observe(TPoint probe) {
@@ -81,16 +88,22 @@ void TWindowNavigator::Observe(TPoint probe) {
 }
 
 void TWindowNavigator::Commanded(TPoint move) {
-    if (FReckoned) {
-        FReckoned = TPoint{FReckoned->X + move.X, FReckoned->Y + move.Y};
-    }
+    ++FStepsSinceStart;
     if (Running()) {
         FSteering->Commanded(move);
     }
 }
 
+void TWindowNavigator::Jolted() {
+    ++FStepsSinceStart; // no longer where the route starts
+    if (Running()) {
+        FSteering->Jolted();
+    }
+}
+
 void TWindowNavigator::Restart(TPoint start) {
-    FReckoned = start;
+    FStart = start;
+    FStepsSinceStart = 0;
     if (Running()) {
         FSteering->Reset(start);
     }

@@ -1,15 +1,17 @@
 // The navigator as the main window runs it. Nothing of it is made until it is needed (the
 // choice to steer by it, or the fix-quality window open): then the atlas of the window's maps is
-// sampled by a background job and the navigator starts, once the job's end arrives as a queued
-// call, where dead reckoning from the route's start puts the probe. From then on the tick feeds
-// it: a reading at the probe and the commanded move every tick, a reset to the start at the
-// wrap-around. A move of the craft by the mouse is not told to it.
+// sampled by a background job and the navigator starts once the job's end arrives as a queued
+// call: at the route's start when the craft has not left it, otherwise knowing nothing of where
+// it is. From then on the tick feeds it: a reading at the probe and the commanded move every
+// tick, a reset to the start at the wrap-around; a move of the craft by the mouse is told to it
+// as a jolt, without where to.
 #pragma once
 
 #include "app/main/NavigatorShown.h"
 #include "platform/core/Types.h"
 #include "terrain/PositionFix.h"
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -49,8 +51,10 @@ class TWindowNavigator {
     void Commanded(TPoint move);
     // The craft is at the route's start, probe start: at the first tick and after a wrap-around.
     void Restart(TPoint start);
-    // Whether dead reckoning has begun (the first tick, or the choice made before it).
-    bool Reckoning() const { return FReckoned.has_value(); }
+    // The mouse moved the craft.
+    void Jolted();
+    // Whether the route's start is known (the first tick, or the choice made before it).
+    bool Reckoning() const { return FStart.has_value(); }
     // The point to steer by: the estimate while it is accepted.
     std::optional<TPoint> SteeringPoint() const;
 
@@ -66,9 +70,10 @@ class TWindowNavigator {
     QObject* FContext;
     std::function<void(const std::string&)> FFailed;
     bool FSteerBy = false;
-    // Dead reckoning from the route's start, kept from the first tick (two sums a tick), so
-    // that a navigator started late starts where the commanded moves put the probe.
-    std::optional<TPoint> FReckoned;
+    // The route's start and the steps since the craft was last there (a jolt counts too): a
+    // navigator that starts where the craft still is at the start knows its place.
+    std::optional<TPoint> FStart;
+    int64_t FStepsSinceStart = 0;
     TPoint FProbe;                        // of the last reading
     std::optional<TRefusal> FLastRefusal; // of the latest reading that gave no fix
     std::string FFailure;                 // why the last sampling failed

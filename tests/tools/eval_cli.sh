@@ -71,9 +71,18 @@ cp "$maps/map1.bmp" mine.bmp
 "$exe" --out run --csv run/table.csv --trials 5 --crossings 1 --relocations 10 --map mine.bmp \
     >stdout.md 2>/dev/null
 for f in fix-mine.png fix-all.png noise.png flight.png fixes.md noise.md flight.md table.csv \
-    navigation.md navigation.csv relocation.csv navigation.png; do
+    navigation.md navigation.csv relocation.csv navigation.png integrity.csv integrity.md; do
     [ -s "run/$f" ] || fail "run/$f missing"
 done
 grep -q '^| mine | 9801 |' stdout.md || fail "no row for mine in: $(cat stdout.md)"
 head -c 8 run/fix-all.png | od -An -tx1 | grep -q '89 50 4e 47' || fail "fix-all.png is no PNG"
+# The integrity table: its header as stated, a row per scenario, every row as many fields.
+[ "$(head -n 1 run/integrity.csv)" = "scenario,steps,steps_over_map,accepted_pct,wrong_accepted,largest_error_px,longest_wrong_run,misleading,relocation_median_steps,relocation_p90_steps,p999_step_us" ] ||
+    fail "integrity.csv header: $(head -n 1 run/integrity.csv)"
+for scenario in nominal "wrong cells 30" "run of 20 spiral cells wrong" "stuck sensor" \
+    "wind switched" "move into a map (told)" "slips of 1-3 px (untold)" "late start" "maps: stripes"; do
+    grep -q "^$scenario," run/integrity.csv || fail "integrity.csv has no row $scenario"
+done
+awk -F, '{ print NF }' run/integrity.csv | sort -u | grep -qx 11 || fail "integrity.csv rows differ"
+[ "$(awk -F, '{ print NF }' run/integrity.csv | sort -u | wc -l)" = 1 ] || fail "integrity.csv rows differ"
 echo "terrain-eval: help, bad command lines, map checks and the files of a run OK"

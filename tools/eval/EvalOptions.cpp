@@ -94,8 +94,8 @@ Options:
   --trials N       random trials per noise level, 1 to 1000000 (default 200)
   --seed S         seed of every random choice: map borders, noise, 0 to 4294967295
                    (default 1)
-  --crossings N    crossings of the window per steering mode and fix method, 1 to 100000
-                   (default 20)
+  --crossings N    crossings of the window per steering mode, fix method and integrity
+                   scenario, 1 to 100000 (default 20)
   --relocations N  moves of the craft, not told, that each fix method must recover from,
                    1 to 1000000 (default 1000)
   --map FILE.bmp   evaluate this 100 x 100 24-bit picture instead of the built-in maps;
@@ -104,8 +104,9 @@ Options:
   --version        show the version and exit
 
 Files written into DIR: fixes.md, noise.md, flight.md, navigation.md, navigation.csv,
-relocation.csv, fix-all.png, noise.png, flight.png, navigation.png, and fix-NAME.png for
-each map. No output may name an input map or another output of the run.
+relocation.csv, integrity.csv, integrity.md, fix-all.png, noise.png, flight.png,
+navigation.png, and fix-NAME.png for each map. No output may name an input map or another
+output of the run.
 
 Exit codes: 0 done, 1 an output file could not be written, 2 a bad command line, a map
 picture that cannot be used or an output that cannot be written; ended by SIGINT, SIGTERM or

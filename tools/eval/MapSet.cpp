@@ -12,6 +12,12 @@ TMapSet::TMapSet() : FSpiral(MakeSampleSpiral()) {
 }
 
 void TMapSet::Add(const std::string& name, const TPixelReader& pixel) {
+    TRaster raster;
+    FillRaster(raster, pixel);
+    AddRaster(name, raster);
+}
+
+void TMapSet::AddRaster(const std::string& name, const TRaster& raster) {
     if (FMaps.size() >= DemoMaps.size()) {
         throw std::invalid_argument("At most " + std::to_string(DemoMaps.size()) +
                                     " maps can be evaluated at once");
@@ -19,7 +25,7 @@ void TMapSet::Add(const std::string& name, const TPixelReader& pixel) {
     TEvalMap& map = FMaps.emplace_back();
     map.Name = name;
     map.Place = DemoMaps[FMaps.size() - 1];
-    FillRaster(map.Raster, pixel);
+    map.Raster = raster;
     auto* trie = new TDerevo(&FOwner); // owned by FOwner
     trie->OnCost = AbsAndLeveL;
     BuildMapIndex(*trie, map.Raster, *FSpiral);

@@ -28,6 +28,8 @@ class TMapSet {
     // Makes the raster of a 100 x 100 picture (the random border from the process-wide
     // generator) and builds its trie; the map takes the next of the demo's map places.
     void Add(const std::string& name, const TPixelReader& pixel);
+    // The same with the raster given whole, its border included (identical twins of a map).
+    void AddRaster(const std::string& name, const TRaster& raster);
 
     std::vector<TEvalMap>& Maps() { return FMaps; }
     const std::vector<TEvalMap>& Maps() const { return FMaps; }

@@ -4,6 +4,7 @@
 #include "terrain/Near.h"
 #include "tools/eval/DemoLayout.h"
 #include "tools/eval/FlightEval.h"
+#include "tools/eval/NavFlight.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,59 +12,8 @@
 
 namespace {
 
-constexpr int32_t CraftHeight = 50;
 // A relocation trial flies at most this many ticks after the move.
 constexpr int RelocationTicks = 400;
-
-// The tick's side that steers by the method's accepted estimate, and inertially without one,
-// as the tick does over no map.
-class TMethodSide final : public TTickSide {
-  public:
-    TMethodSide(TNavigatedSteering& method, const TCraftBody& craft)
-        : FMethod(method), FCraft(craft) {}
-
-    int32_t LocatePosition(TPoint probe, TPoint& located) override {
-        FMethod.Observe(probe);
-        Estimate = FMethod.SteeringPoint();
-        if (Estimate) {
-            located = *Estimate;
-        }
-        return Estimate ? 1 : 0;
-    }
-    void Commanded(TPoint move) override { FMethod.Commanded(move); }
-    void Wrapped() override {
-        FMethod.Reset(FCraft.Probe());
-        WrappedAround = true;
-    }
-
-    std::optional<TPoint> Estimate; // of the last tick
-    bool WrappedAround = false;
-
-  private:
-    TNavigatedSteering& FMethod;
-    const TCraftBody& FCraft;
-};
-
-// A simulation over the demo window with wind, steered in terrain mode by a method.
-struct TFlight {
-    TFlight(TNavigatedSteering& method) : Side(method, Craft) {
-        Sim.FindPath(DemoWidth, DemoHeight);
-        Start();
-        Sim.Launch(Craft);
-        method.Reset(Craft.Probe());
-    }
-    void Start() {
-        Craft.SetLeft(0);
-        Craft.SetTop(Sim.StartTop());
-    }
-    void Tick() {
-        Sim.Tick(TTickControls{.Trace = false, .Wind = true, .Mode = TMode::Terrain}, Side);
-    }
-
-    TSimulation Sim;
-    TCraftPosition Craft{0, 0, CraftHeight};
-    TMethodSide Side;
-};
 
 TNavigationRow FlyMethod(TNavMethod method, int noise, const std::vector<TMapSite>& sites,
                          const TMapAtlas& atlas, int crossings, uint32_t seed) {
@@ -107,21 +57,6 @@ TNavigationRow FlyMethod(TNavMethod method, int noise, const std::vector<TMapSit
     return row;
 }
 
-// A background point from which the craft, flying right, reaches a map: up to 40 columns left of
-// a map's left edge, on one of the map's rows, over no map.
-TPoint BackgroundPoint(const TMapAtlas& atlas, std::mt19937& random) {
-    for (;;) {
-        const int32_t m = std::uniform_int_distribution<int32_t>(0, atlas.MapCount() - 1)(random);
-        const TMapRect& rect = atlas.Rect(m);
-        const TPoint p{rect.Left - std::uniform_int_distribution<int32_t>(1, 40)(random),
-                       rect.Top +
-                           std::uniform_int_distribution<int32_t>(1, rect.Height - 1)(random)};
-        if (p.X >= 0 && !atlas.MapAt(p)) {
-            return p;
-        }
-    }
-}
-
 TRelocationRow Relocate(TNavMethod method, int noise, const std::vector<TMapSite>& sites,
                         const TMapAtlas& atlas, int trials, uint32_t seed) {
     TRelocationRow row;
@@ -142,7 +77,7 @@ TRelocationRow Relocate(TNavMethod method, int noise, const std::vector<TMapSite
         for (int t = 0; t < before; ++t) {
             flight.Tick();
         }
-        const TPoint to = BackgroundPoint(atlas, random);
+        const TPoint to = PointLeftOfAMap(atlas, random);
         flight.Craft.SetLeft(to.X);
         flight.Craft.SetTop(to.Y - CraftHeight / 2);
         flight.Side.WrappedAround = false;

@@ -1,14 +1,10 @@
 #include "tools/eval/NavigationReport.h"
 
+#include "tools/eval/OutputNames.h"
+
 #include <cstdio>
 
 namespace {
-
-std::string Fixed(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
 
 std::string Steps(const std::optional<int>& steps, const char* none) {
     return steps ? std::to_string(*steps) : none;

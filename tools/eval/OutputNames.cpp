@@ -1,5 +1,7 @@
 #include "tools/eval/OutputNames.h"
 
+#include <cstdio>
+
 #include <set>
 
 std::string CsvField(const std::string& text) {
@@ -50,4 +52,10 @@ std::vector<std::string> PictureFileNames(const std::vector<std::string>& mapNam
         names.push_back(name);
     }
     return names;
+}
+
+std::string Fixed(double value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
 }

@@ -9,6 +9,8 @@
 // doubled; a leading = + - @ (or tab, carriage return) gets a ' before it, so that no
 // spreadsheet reads the name as a formula.
 std::string CsvField(const std::string& text);
+// value with `decimals` digits after the point, as the tables print numbers.
+std::string Fixed(double value, int decimals);
 
 // A Markdown table cell: | escaped, line breaks written as <br>.
 std::string MarkdownCell(const std::string& text);

@@ -6,12 +6,6 @@
 
 namespace {
 
-std::string Fixed(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
-
 std::string Percent(int64_t part, int64_t whole) {
     return whole == 0
                ? "-"

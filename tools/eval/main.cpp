@@ -4,6 +4,7 @@
 #include "terrain/MapOrder.h"
 #include "tools/eval/EvalOptions.h"
 #include "tools/eval/Evaluation.h"
+#include "tools/eval/IntegrityEval.h"
 #include "tools/eval/NavigationReport.h"
 #include "tools/eval/OutputFile.h"
 #include "tools/eval/OutputNames.h"
@@ -93,9 +94,9 @@ int Run(const TEvalOptions& options) {
     }
     const std::vector<std::string> pictureNames = PictureFileNames(mapNames);
     // Every output path is checked before the evaluation's work.
-    for (const char* name :
-         {"fixes.md", "noise.md", "flight.md", "navigation.md", "navigation.csv", "relocation.csv",
-          "fix-all.png", "noise.png", "flight.png", "navigation.png"}) {
+    for (const char* name : {"fixes.md", "noise.md", "flight.md", "navigation.md", "navigation.csv",
+                             "relocation.csv", "integrity.csv", "integrity.md", "fix-all.png",
+                             "noise.png", "flight.png", "navigation.png"}) {
         files.Reserve(options.Out / name);
     }
     for (const std::string& name : pictureNames) {
@@ -112,6 +113,10 @@ int Run(const TEvalOptions& options) {
     const TNavigationEvaluation navigation =
         EvaluateNavigation(maps, options.Crossings, options.Relocations, options.Seed,
                            [&bar](const std::string& step, double done) { bar.Show(step, done); });
+    const std::vector<TIntegrityRow> integrity = EvaluateIntegrity(
+        maps, options.Crossings, options.Seed, [&bar](const std::string& scenario, double done) {
+            bar.Show("integrity: " + scenario, done);
+        });
     bar.Finish();
 
     const std::string fixes = FixTableMarkdown(e);
@@ -126,6 +131,9 @@ int Run(const TEvalOptions& options) {
     WriteText(files, options.Out / "navigation.md", navigationTables);
     WriteText(files, options.Out / "navigation.csv", NavigationCsv(navigation));
     WriteText(files, options.Out / "relocation.csv", RelocationCsv(navigation));
+    const std::string integrityTable = IntegrityMarkdown(integrity, options.Crossings);
+    WriteText(files, options.Out / "integrity.csv", IntegrityCsv(integrity));
+    WriteText(files, options.Out / "integrity.md", integrityTable);
     if (options.Csv) {
         WriteText(files, *options.Csv, FixTableCsv(e));
     }
@@ -138,7 +146,8 @@ int Run(const TEvalOptions& options) {
     Save(files, FlightPlot(e, DemoRoute()), options.Out / "flight.png");
     Save(files, NavigationPlot(navigation, DemoRoute()), options.Out / "navigation.png");
     WriteStandardOutput("## Fixes\n\n" + fixes + "\n## Noise\n\n" + noise + "\n## Flight\n\n" +
-                        flight + "\n## Navigation\n\n" + navigationTables);
+                        flight + "\n## Navigation\n\n" + navigationTables + "\n## Integrity\n\n" +
+                        integrityTable);
     files.Commit();
     return 0;
 }

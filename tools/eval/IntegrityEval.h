@@ -1,0 +1,48 @@
+// The navigator tried under what it does not model: heavier and clustered sensor errors, a stuck
+// sensor, other winds, moves of the craft told and untold, slips, a late start, repetitive and
+// sparse terrain. Each scenario flies crossings of the demo window steered by the navigator and
+// judges every step against the truth: the accepted estimates, the wrong ones among them, the
+// runs of wrong ones (the time to alert), those off by more than the stated protection radius
+// (misleading), the steps a relocation took after a move, and the cost of a step.
+#pragma once
+
+#include "tools/eval/MapSet.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct TIntegrityRow {
+    std::string Scenario;
+    int64_t Steps = 0;
+    int64_t StepsOverMap = 0;
+    int64_t AcceptedOverMap = 0;
+    int64_t WrongAccepted = 0;    // accepted estimates more than 2 px from the true probe
+    double LargestError = 0;      // px, of the accepted estimates
+    int64_t LongestWrongRun = 0;  // consecutive steps with a wrong accepted estimate
+    int64_t Misleading = 0;       // accepted, and off by more than the protection radius
+    std::vector<int> Relocations; // steps over a map from a move to the first good fix
+    int Moves = 0;                // moves made (each a relocation trial)
+    double P999StepMicroseconds = 0;
+    // Every accepted step: its error and its protection radius (px), for the Stanford diagram.
+    std::vector<std::pair<float, float>> ErrorAndRadius;
+
+    double AcceptedPercent() const;
+    // Nearest-rank percentile of the relocations, moves never relocated counting as endless.
+    std::optional<int> RelocationPercentile(double share) const;
+};
+
+using TIntegrityProgress = std::function<void(const std::string& scenario, double done)>;
+
+// Every scenario over the demo's maps (demo) and over map sets the tool makes; crossings per
+// scenario, seed for every random choice.
+std::vector<TIntegrityRow> EvaluateIntegrity(const TMapSet& demo, int crossings, uint32_t seed,
+                                             const TIntegrityProgress& progress = {});
+
+// The table as CSV (header scenario,steps,steps_over_map,accepted_pct,wrong_accepted,
+// largest_error_px,longest_wrong_run,misleading,relocation_median_steps,relocation_p90_steps,
+// p999_step_us) and as Markdown.
+std::string IntegrityCsv(const std::vector<TIntegrityRow>& rows);
+std::string IntegrityMarkdown(const std::vector<TIntegrityRow>& rows, int crossings);
