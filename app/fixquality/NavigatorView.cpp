@@ -208,6 +208,15 @@ QImage TNavigatorView::MapPicture() const {
     }
     if (rect.Contains(FShown.Estimate.Probe)) {
         DrawEstimateMark(painter, at(FShown.Estimate.Probe), 2 * Scale());
+        // The protection radius: the circle that holds the true probe as far as the navigator
+        // knows (none while it holds a single place, or nothing).
+        const double radius = FShown.Estimate.ProtectionRadius;
+        if (radius > 0 && std::isfinite(radius)) {
+            painter.setPen(QPen(EstimateColour(), 1, Qt::DashLine));
+            painter.setBrush(Qt::NoBrush);
+            const double r = radius * Scale();
+            painter.drawEllipse(QPointF(at(FShown.Estimate.Probe)), r, r);
+        }
     }
     return picture;
 }

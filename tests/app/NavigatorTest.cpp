@@ -331,3 +331,35 @@ TEST(NavigatorView, IsSizedFromTheMapsItShows) {
     // The estimate's plus at its cell's centre, near the far corner.
     EXPECT_EQ(picture.pixelColor(2 * 140 + 1 + 3, 2 * 110 + 1), TNavigatorView::EstimateColour());
 }
+
+// The protection radius shows as a circle around the estimate, at the view's scale.
+TEST(NavigatorView, DrawsTheProtectionRadiusAroundTheEstimate) {
+    TRaster raster;
+    const std::vector<TMapSite> maps{{TMapRect{100, 200, 100, 100}, &raster, nullptr}};
+    TNavigatorShown shown;
+    shown.Running = true;
+    shown.Estimate = TNavEstimate{.Probe = {150, 250}, .State = TNavState::Localised};
+    shown.Belief = {{{150, 250}, 1.0, 0}};
+    TNavigatorView view(
+        maps, [&shown] { return shown; }, false, {}, nullptr);
+    view.resize(200, view.heightForWidth(200)); // cells of 2 x 2 pixels
+    const auto ring = [&view](int radius) {
+        view.Refresh();
+        const QImage picture = view.MapPicture();
+        int marked = 0; // reddish pixels near the circle's rightmost and lowest points
+        for (int d = -8; d <= 8; ++d) {
+            for (int across = -1; across <= 1; ++across) {
+                for (const QPoint p : {QPoint(2 * 50 + 1 + 2 * radius + across, 2 * 50 + 1 + d),
+                                       QPoint(2 * 50 + 1 + d, 2 * 50 + 1 + 2 * radius + across)}) {
+                    const QColor c = picture.pixelColor(p);
+                    marked += c.red() > c.green() + 60 && c.red() > c.blue() + 60 ? 1 : 0;
+                }
+            }
+        }
+        return marked;
+    };
+    shown.Estimate.ProtectionRadius = 0;
+    EXPECT_EQ(ring(10), 0);
+    shown.Estimate.ProtectionRadius = 10;
+    EXPECT_GT(ring(10), 0);
+}
