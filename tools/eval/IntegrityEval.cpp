@@ -7,6 +7,7 @@
 #include "terrain/Near.h"
 #include "tools/eval/NavFlight.h"
 #include "tools/eval/OutputNames.h"
+#include "tools/eval/Shares.h"
 
 #include <algorithm>
 #include <cmath>
@@ -251,23 +252,11 @@ TIntegrityRow Fly(const TScenario& scenario, const TMapAtlas& atlas, int crossin
 } // namespace
 
 double TIntegrityRow::AcceptedPercent() const {
-    return StepsOverMap == 0
-               ? 0
-               : 100.0 * static_cast<double>(AcceptedOverMap) / static_cast<double>(StepsOverMap);
+    return PercentOf(AcceptedOverMap, StepsOverMap);
 }
 
 std::optional<int> TIntegrityRow::RelocationPercentile(double share) const {
-    if (Moves == 0) {
-        return std::nullopt;
-    }
-    std::vector<int> sorted = Relocations;
-    std::sort(sorted.begin(), sorted.end());
-    const auto rank =
-        static_cast<std::size_t>(std::max(1.0, std::ceil(share * static_cast<double>(Moves))));
-    if (rank > sorted.size()) {
-        return std::nullopt;
-    }
-    return sorted[rank - 1];
+    return PercentileOfTrials(Relocations, Moves, share);
 }
 
 std::vector<TIntegrityRow> EvaluateIntegrity(const TMapSet& demo, int crossings, uint32_t seed,

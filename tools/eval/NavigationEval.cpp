@@ -5,6 +5,7 @@
 #include "tools/eval/DemoLayout.h"
 #include "tools/eval/FlightEval.h"
 #include "tools/eval/NavFlight.h"
+#include "tools/eval/Shares.h"
 
 #include <algorithm>
 #include <cmath>
@@ -112,30 +113,15 @@ TRelocationRow Relocate(TNavMethod method, int noise, const std::vector<TMapSite
 } // namespace
 
 double TNavigationRow::AcceptedPercent() const {
-    return StepsOverMap == 0
-               ? 0
-               : 100.0 * static_cast<double>(AcceptedOverMap) / static_cast<double>(StepsOverMap);
+    return PercentOf(AcceptedOverMap, StepsOverMap);
 }
 
 double TNavigationRow::WrongPercent() const {
-    return Accepted == 0
-               ? 0
-               : 100.0 * static_cast<double>(AcceptedWrong) / static_cast<double>(Accepted);
+    return PercentOf(AcceptedWrong, Accepted);
 }
 
 std::optional<int> TRelocationRow::Percentile(double share) const {
-    if (Trials == 0) {
-        return std::nullopt;
-    }
-    std::vector<int> sorted = Steps;
-    std::sort(sorted.begin(), sorted.end());
-    // The nearest-rank percentile over every trial.
-    const auto rank =
-        static_cast<std::size_t>(std::max(1.0, std::ceil(share * static_cast<double>(Trials))));
-    if (rank > sorted.size()) {
-        return std::nullopt;
-    }
-    return sorted[rank - 1];
+    return PercentileOfTrials(Steps, Trials, share);
 }
 
 TNavigationEvaluation EvaluateNavigation(const TMapSet& maps, int crossings, int relocations,
