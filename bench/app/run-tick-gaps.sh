@@ -7,7 +7,10 @@
 #       with two busy processes beside it (the map tries fill behind the window meanwhile);
 #   bench/app/run-tick-gaps.sh f2 [BUILD_DIR] [RUNS] [REFERENCE_TICK_GAPS]
 #       after a second's settling, terrain mode through two crossings of the window, with the
-#       fix-quality window open from the start and, as the reference, closed.
+#       fix-quality window open from the start and, as the reference, closed;
+#   bench/app/run-tick-gaps.sh f2-start [BUILD_DIR] [RUNS] [REFERENCE_TICK_GAPS]
+#       the same without the settling: the window opens over maps it has not seen while the
+#       program's tries still fill, and the ticks are measured from the first.
 #
 # BUILD_DIR defaults to build/ (a Release build with the benchmarks), RUNS to 5 of each.
 # REFERENCE_TICK_GAPS, a tick_gaps program of another build (say, a copy of the one before a
@@ -28,7 +31,8 @@ program=$build/bench/app/tick_gaps
 case $mode in
 startup) args=(--terrain --past-x 110) ;;
 f2) args=(--terrain --settle 1 --crossings 2) ;;
-*) echo "usage: run-tick-gaps.sh startup|f2 [BUILD_DIR] [RUNS] [REFERENCE_TICK_GAPS]" >&2; exit 2 ;;
+f2-start) args=(--terrain --crossings 2) ;;
+*) echo "usage: run-tick-gaps.sh startup|f2|f2-start [BUILD_DIR] [RUNS] [REFERENCE_TICK_GAPS]" >&2; exit 2 ;;
 esac
 
 work=$(mktemp -d)
