@@ -45,10 +45,6 @@ TBackgroundJob::~TBackgroundJob() {
     Stop();
 }
 
-int TBackgroundJob::TRaised::ThisThreadNiceValue() {
-    return ThisThreadNice();
-}
-
 void TBackgroundJob::SetNice(int nice) {
     const std::lock_guard lock(FMutex);
     FRunNice = nice;

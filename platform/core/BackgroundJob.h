@@ -9,6 +9,8 @@
 // - is abandoned when destroyed: stopped at its next step and waited for.
 #pragma once
 
+#include "platform/core/ThreadPriority.h"
+
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -93,13 +95,12 @@ class TBackgroundJob {
     // the system lets it); then at the job's own again.
     class TRaised {
       public:
-        explicit TRaised(TBackgroundJob& job) : FJob(job) { FJob.SetNice(ThisThreadNiceValue()); }
+        explicit TRaised(TBackgroundJob& job) : FJob(job) { FJob.SetNice(ThisThreadNice()); }
         ~TRaised() { FJob.SetNice(FJob.FNice); }
         TRaised(const TRaised&) = delete;
         TRaised& operator=(const TRaised&) = delete;
 
       private:
-        static int ThisThreadNiceValue();
         TBackgroundJob& FJob;
     };
     // Whether the work has ended (finished, failed or stopped).

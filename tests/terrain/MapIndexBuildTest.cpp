@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -128,13 +129,35 @@ TEST(MapIndexBuild, ABackgroundBuildReportsItsFailureOnce) {
 // Left without a wait, the build is abandoned, as its destruction does: the first trie's build
 // holds its thread until the stop is asked, and no thread offers a sample after that but the
 // ones already under way; the held trie keeps its one sample.
+namespace {
+// The program's four maps and fresh tries for them, and a background build of them that a test
+// holds at the first trie's first node (its hook waits on `build` and sets `holding`).
+struct THeldBuild {
+    const std::array<TRaster, 4> Rasters = MapRasters(11);
+    const std::unique_ptr<TPointList> Pattern = MakeSpiral(100);
+    TComponent Owner{nullptr};
+    const std::array<TDerevo*, 4> Tries = NewTries(Owner);
+    std::atomic<TBackgroundMapIndexBuild*> Build{nullptr};
+    std::atomic<bool> Holding{false};
+
+    // Starts the build and returns once its hook holds.
+    std::unique_ptr<TBackgroundMapIndexBuild> Start() {
+        auto background =
+            std::make_unique<TBackgroundMapIndexBuild>(Tries.data(), Rasters.data(), 4, *Pattern);
+        Build = background.get();
+        while (!Holding.load()) {
+            std::this_thread::yield();
+        }
+        return background;
+    }
+};
+} // namespace
+
 TEST(MapIndexBuild, AnAbandonedBuildStopsAtItsNextSample) {
-    const std::array<TRaster, 4> rasters = MapRasters(11);
-    const auto pattern = MakeSpiral(100);
-    TComponent owner(nullptr);
-    const std::array<TDerevo*, 4> tries = NewTries(owner);
-    std::atomic<TBackgroundMapIndexBuild*> build{nullptr};
-    std::atomic<bool> holding{false};
+    THeldBuild held;
+    const auto& tries = held.Tries;
+    auto& build = held.Build;
+    auto& holding = held.Holding;
     tries[0]->OnNewNode = [&](TNode&) {
         if (!holding.exchange(true)) {
             while (build.load() == nullptr || !build.load()->Stopping()) {
@@ -142,13 +165,9 @@ TEST(MapIndexBuild, AnAbandonedBuildStopsAtItsNextSample) {
             }
         }
     };
-    TBackgroundMapIndexBuild background(tries.data(), rasters.data(), 4, *pattern);
-    build = &background;
-    while (!holding.load()) {
-        std::this_thread::yield();
-    }
-    background.Abandon();
-    EXPECT_LE(background.StepsAfterStop(), std::max(1U, std::thread::hardware_concurrency()));
+    const auto background = held.Start();
+    background->Abandon();
+    EXPECT_LE(background->StepsAfterStop(), std::max(1U, std::thread::hardware_concurrency()));
     EXPECT_EQ(tries[0]->VectorCount(), 1);
     int64_t offered = 0;
     for (const TDerevo* trie : tries) {
@@ -165,12 +184,13 @@ thread_local bool HeldThread = false;
 // trie's build holds its thread until the wait has begun, so the rest of that trie is added by
 // other threads.
 TEST(MapIndexBuild, AWaitTakesTheBuildOverFromItsThreadsWithTheSameTries) {
-    const std::array<TRaster, 4> rasters = MapRasters(11);
-    const auto pattern = MakeSpiral(100);
-    TComponent owner(nullptr);
-    const std::array<TDerevo*, 4> tries = NewTries(owner);
-    std::atomic<TBackgroundMapIndexBuild*> build{nullptr};
-    std::atomic<bool> holding{false};
+    THeldBuild held;
+    const auto& rasters = held.Rasters;
+    const auto& pattern = held.Pattern;
+    auto& owner = held.Owner;
+    const auto& tries = held.Tries;
+    auto& build = held.Build;
+    auto& holding = held.Holding;
     int nodes = 0; // the nodes are added by one thread at a time
     int elsewhere = 0;
     tries[0]->OnNewNode = [&](TNode&) {
@@ -184,14 +204,7 @@ TEST(MapIndexBuild, AWaitTakesTheBuildOverFromItsThreadsWithTheSameTries) {
             ++elsewhere;
         }
     };
-    {
-        TBackgroundMapIndexBuild background(tries.data(), rasters.data(), 4, *pattern);
-        build = &background;
-        while (!holding.load()) {
-            std::this_thread::yield();
-        }
-        background.Wait();
-    }
+    held.Start()->Wait();
     EXPECT_GT(elsewhere, 0);
 
     const std::array<TDerevo*, 4> alone = NewTries(owner);

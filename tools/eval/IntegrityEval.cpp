@@ -81,12 +81,15 @@ constexpr int32_t Ground = 0;
 
 // The map set of a scenario; the demo's own is given.
 std::unique_ptr<TMapSet> MakeMaps(TMaps kind, const TMapSet& demo) {
+    if (kind == TMaps::Demo) {
+        return nullptr;
+    }
     auto maps = std::make_unique<TMapSet>();
     for (int m = 0; m < 4; ++m) {
         const std::string name = "map" + std::to_string(m + 1);
         switch (kind) {
         case TMaps::Demo:
-            return nullptr;
+            break;
         case TMaps::Twins:
             maps->AddRaster(name, demo.Maps().at(0).Raster);
             break;
