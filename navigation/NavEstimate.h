@@ -21,6 +21,7 @@ enum class TRefusal : uint8_t {
     Ambiguous,    // more than one place matches the readings so far
     Inconsistent, // the reading does not agree with the motion since the last fix
     OffTheMaps,   // the probe reads no map
+    Coasting,     // no reading that lit a cell has confirmed the estimate lately
 };
 
 // Texts for the screen and the tables.

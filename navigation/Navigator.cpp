@@ -61,6 +61,8 @@ std::string_view RefusalName(TRefusal r) {
         return "inconsistent with the motion";
     case TRefusal::OffTheMaps:
         return "off the maps";
+    case TRefusal::Coasting:
+        return "not confirmed lately";
     }
     return "?";
 }
@@ -82,10 +84,16 @@ void CheckNavParams(const TNavParams& p) {
     require(p.Negligible >= 0 && p.Negligible <= 1, "Negligible must lie in 0 .. 1");
     require(p.MaxHypotheses >= 1, "MaxHypotheses must be at least 1");
     require(p.InconsistentMargin >= 0, "InconsistentMargin must be at least 0");
+    require(p.ProcessNoise >= 0 && p.ProcessNoise < 0.5, "ProcessNoise must lie in 0 .. 0.5");
+    require(p.CoastSteps >= 0, "CoastSteps must be at least 0");
+    require(p.LocalReach >= 0 && p.LocalReach <= 50, "LocalReach must lie in 0 .. 50");
+    require(p.LocalPrior >= 0 && p.LocalPrior < 1, "LocalPrior must lie in 0 .. 1");
+    require(p.StuckReading >= 0 && p.StuckReading < 1, "StuckReading must lie in 0 .. 1");
 }
 
 TNavigator::TNavigator(const TMapAtlas& atlas, TNavParams params) : FAtlas(atlas), FParams(params) {
     CheckNavParams(FParams);
+    FNoise = FParams.CellError * FAtlas.SampleLength();
     // Nothing is known of the wind: every phase and calm alike.
     FPhases.assign(static_cast<std::size_t>(FParams.WindPeriod) + 1,
                    1.0 / (FParams.WindPeriod + 1));
@@ -105,6 +113,8 @@ void TNavigator::Reset(TPoint p) {
     FPending = 0;
     FOverMap = true;
     FEntering = false;
+    FSinceConfirmed = 0;
+    FSuspect = false;
     Summarise(TRefusal::None);
 }
 
@@ -151,18 +161,29 @@ void TNavigator::AdvancePhases(const THypothesis& h, TPoint move) {
     const TPoint moved{h.Probe.X + move.X, h.Probe.Y + move.Y};
     const double stay = 1 - FParams.WindSwitch;
     if (h.WindPhase == CalmWind) {
-        FNext.push_back(THypothesis{moved, h.Weight * stay, CalmWind});
+        Spread(THypothesis{moved, h.Weight * stay, CalmWind});
         // The wind starts again where its count stopped, which the navigator does not know.
         const double share = h.Weight * FParams.WindSwitch / FParams.WindPeriod;
         for (int32_t phase = 0; phase < FParams.WindPeriod; ++phase) {
-            FNext.push_back(THypothesis{moved, share, static_cast<int8_t>(phase)});
+            Spread(THypothesis{moved, share, static_cast<int8_t>(phase)});
         }
         return;
     }
     const auto next = static_cast<int8_t>((h.WindPhase + 1) % FParams.WindPeriod);
     const int32_t gust = next == 0 ? 1 : 0;
-    FNext.push_back(THypothesis{TPoint{moved.X, moved.Y + gust}, h.Weight * stay, next});
-    FNext.push_back(THypothesis{moved, h.Weight * FParams.WindSwitch, CalmWind});
+    Spread(THypothesis{TPoint{moved.X, moved.Y + gust}, h.Weight * stay, next});
+    Spread(THypothesis{moved, h.Weight * FParams.WindSwitch, CalmWind});
+}
+
+void TNavigator::Spread(THypothesis h) {
+    // What the motion model leaves out moves the probe a pixel up or down now and then.
+    const double aside = h.Weight * FParams.ProcessNoise;
+    if (aside > 0) {
+        FNext.push_back(THypothesis{TPoint{h.Probe.X, h.Probe.Y - 1}, aside, h.WindPhase});
+        FNext.push_back(THypothesis{TPoint{h.Probe.X, h.Probe.Y + 1}, aside, h.WindPhase});
+        h.Weight -= 2 * aside;
+    }
+    FNext.push_back(h);
 }
 
 void TNavigator::TakePhases() {
@@ -186,16 +207,31 @@ const TNavEstimate& TNavigator::Observe(const std::optional<TSampleBits>& sample
         FEntering = true;
     }
     FOverMap = sample.has_value();
-    if (FPending > 0 && sample) {
+    // Only a reading that lights a cell tells places apart: it confirms a look-up, and it ends
+    // the coasting when it agrees with the belief.
+    const bool lit = sample && !sample->Empty();
+    if (FPending > 0 && lit) {
         --FPending;
     }
-    if (!FBelief.empty() && Weigh(sample) && !Contradicted(sample)) {
-        if (sample && Distinctive(*sample)) {
-            FEntering = false;
+    ++FSinceConfirmed;
+    FSuspect = false;
+    const TPoint around = FEstimate.Probe;
+    if (!FBelief.empty() && Weigh(sample)) {
+        if (lit) {
+            Reseed(*sample, around);
         }
-        Prune();
-        Summarise(RefusalOf(sample, TRefusal::Ambiguous));
-        return FEstimate;
+        if (!Contradicted(sample)) {
+            if (sample && Distinctive(*sample)) {
+                FEntering = false;
+            }
+            if (lit) {
+                FSinceConfirmed = 0;
+                Learn(FBestDistance);
+            }
+            Prune();
+            Summarise(FSuspect ? TRefusal::Inconsistent : RefusalOf(sample, TRefusal::Ambiguous));
+            return FEstimate;
+        }
     }
     // Nothing held agrees with the reading, or nothing was held: look the reading up anew.
     const bool contradicted = !FBelief.empty();
@@ -204,8 +240,10 @@ const TNavEstimate& TNavigator::Observe(const std::optional<TSampleBits>& sample
     }
     FBelief.clear();
     if (sample && Relocate(*sample)) {
+        Learn(FBestDistance);
         FPending = FParams.ConfirmReadings;
         FEntering = false;
+        FSinceConfirmed = 0;
         Prune();
         Summarise(contradicted ? TRefusal::Inconsistent : TRefusal::Ambiguous);
         return FEstimate;
@@ -220,12 +258,13 @@ const TNavEstimate& TNavigator::Observe(const std::optional<TSampleBits>& sample
 }
 
 bool TNavigator::Contradicted(const std::optional<TSampleBits>& sample) const {
-    // A distinctive reading that some place elsewhere matches clearly better than any place
-    // the belief holds says the craft is not where the belief has it.
-    if (!sample || !Distinctive(*sample) || FBestDistance < FParams.InconsistentMargin) {
+    // A reading that some place elsewhere matches clearly better than any place the belief
+    // holds says the craft is not where the belief has it: lit cells where the belief expects
+    // none, or none where it expects several.
+    if (!sample || FBestDistance < InconsistentMargin()) {
         return false;
     }
-    const int enough = FBestDistance - FParams.InconsistentMargin;
+    const int enough = FBestDistance - InconsistentMargin();
     for (const TAtlasPlace& place : FAtlas.Places()) {
         if (HammingDistance(*sample, place.Sample) <= enough) {
             return true;
@@ -235,7 +274,7 @@ bool TNavigator::Contradicted(const std::optional<TSampleBits>& sample) const {
 }
 
 bool TNavigator::Distinctive(TSampleBits sample) const {
-    return sample.Count() > FParams.MaxCandidateDistance;
+    return sample.Count() > CandidateDistance();
 }
 
 double TNavigator::ProtectionRadius(TPoint centre) {
@@ -261,9 +300,30 @@ double TNavigator::ProtectionRadius(TPoint centre) {
     return 0;
 }
 
+double TNavigator::Excess() const {
+    return std::max(0.0, FNoise - FParams.CellError * FAtlas.SampleLength());
+}
+
+double TNavigator::CellError() const {
+    const int length = std::max(FAtlas.SampleLength(), 1);
+    return std::clamp(FNoise / length, FParams.CellError, MostCellError);
+}
+
+int TNavigator::CandidateDistance() const {
+    return FParams.MaxCandidateDistance + static_cast<int>(std::lround(Excess()));
+}
+
+int TNavigator::InconsistentMargin() const {
+    return FParams.InconsistentMargin + static_cast<int>(std::lround(Excess()));
+}
+
+void TNavigator::Learn(int distance) {
+    FNoise += NoiseLearning * (distance - FNoise);
+}
+
 double TNavigator::LogPerCell() const {
     // Each cell read differently from the stored sample costs a factor e / (1 - e).
-    const double e = FParams.CellError;
+    const double e = CellError();
     return std::log(e / (1 - e));
 }
 
@@ -291,7 +351,7 @@ bool TNavigator::Weigh(const std::optional<TSampleBits>& sample) {
     // over a map, the hypothesis is weighed by how far its stored sample is from the reading.
     FDistance.clear();
     FNext.clear();
-    int best = FParams.MaxCandidateDistance + 1;
+    int best = CandidateDistance() + 1;
     for (const THypothesis& h : FBelief) {
         const std::optional<TSampleBits> expected = FAtlas.SampleAt(h.Probe);
         if (!sample || !expected) {
@@ -303,21 +363,69 @@ bool TNavigator::Weigh(const std::optional<TSampleBits>& sample) {
             continue;
         }
         const int d = HammingDistance(*sample, *expected);
-        if (d <= FParams.MaxCandidateDistance) {
+        if (d <= CandidateDistance()) {
             FNext.push_back(h);
             FDistance.push_back(d);
             best = std::min(best, d);
         }
     }
+    FSuspect = sample && sample->Empty() && best >= InconsistentMargin();
+    if (FSuspect) {
+        FBestDistance = 0;
+        return true;
+    }
     if (FNext.empty()) {
         return false;
     }
+    const bool empty = sample && sample->Empty();
     for (std::size_t i = 0; i < FNext.size(); ++i) {
-        FNext[i].Weight *= Likelihood(FDistance[i], best);
+        FNext[i].Weight *=
+            empty ? EmptyLikelihood(FDistance[i], best) : Likelihood(FDistance[i], best);
     }
     FBestDistance = best;
     FBelief.swap(FNext);
     return true;
+}
+
+double TNavigator::EmptyLikelihood(int d, int best) const {
+    // A reading of nothing comes from the ground under the probe, or from a stuck sensor
+    // whatever lies there: relative to the best place, a place that expects d lit cells is
+    // weighed by (1 - s) P(d) + s against (1 - s) P(best) + s.
+    const double s = FParams.StuckReading;
+    const double exact = std::pow(1 - CellError(), FAtlas.SampleLength());
+    const auto at = [&](int k) { return (1 - s) * exact * std::exp(k * LogPerCell()) + s; };
+    return at(d) / at(best);
+}
+
+void TNavigator::Reseed(TSampleBits sample, TPoint around) {
+    const int32_t reach = FParams.LocalReach;
+    if (reach == 0 || FParams.LocalPrior == 0 || FBestDistance == 0) {
+        return; // nothing can match better than the belief
+    }
+    const auto heaviest = std::max_element(
+        FBelief.begin(), FBelief.end(),
+        [](const THypothesis& a, const THypothesis& b) { return a.Weight < b.Weight; });
+    const int8_t phase = heaviest->WindPhase;
+    const double share = FParams.LocalPrior / ((2.0 * reach + 1) * (2.0 * reach + 1));
+    const int before = FBestDistance;
+    const std::size_t held = FBelief.size();
+    for (int32_t dy = -reach; dy <= reach; ++dy) {
+        for (int32_t dx = -reach; dx <= reach; ++dx) {
+            const TPoint p{around.X + dx, around.Y + dy};
+            const std::optional<TSampleBits> expected = FAtlas.SampleAt(p);
+            if (!expected) {
+                continue;
+            }
+            const int d = HammingDistance(sample, *expected);
+            if (d < before) {
+                FBelief.push_back(THypothesis{p, share * Likelihood(d, before), phase});
+                FBestDistance = std::min(FBestDistance, d);
+            }
+        }
+    }
+    if (FBelief.size() > held) {
+        SortAndMerge(FBelief);
+    }
 }
 
 bool TNavigator::Relocate(TSampleBits sample) {
@@ -331,10 +439,10 @@ bool TNavigator::Relocate(TSampleBits sample) {
     // One pass over every place keeps those within the candidate distance.
     const std::span<const TAtlasPlace> places = FAtlas.Places();
     FNear.clear();
-    int best = FParams.MaxCandidateDistance + 1;
+    int best = CandidateDistance() + 1;
     for (std::size_t i = 0; i < places.size(); ++i) {
         const int d = HammingDistance(sample, places[i].Sample);
-        if (d <= FParams.MaxCandidateDistance) {
+        if (d <= CandidateDistance()) {
             FNear.emplace_back(static_cast<int32_t>(i), d);
             best = std::min(best, d);
         }
@@ -342,6 +450,7 @@ bool TNavigator::Relocate(TSampleBits sample) {
     if (FNear.empty()) {
         return false;
     }
+    FBestDistance = best;
     // Places whose likelihood falls below the negligible share of the best's are left out, and
     // so are negligible wind phases.
     const int span = static_cast<int>(std::floor(std::log(FParams.Negligible) / LogPerCell()));
@@ -435,11 +544,18 @@ void TNavigator::Summarise(TRefusal refusal) {
     FEstimate.ProtectionRadius = ProtectionRadius(centre);
     // Off the maps nothing read could show a move it was not told of: it dead-reckons there,
     // but accepts nothing.
-    if (confidence >= FParams.AcceptWithin2 && FPending == 0 && FOverMap && !FEntering) {
+    const bool coasting = FSinceConfirmed > FParams.CoastSteps;
+    if (confidence >= FParams.AcceptWithin2 && FPending == 0 && FOverMap && !FEntering &&
+        !coasting && !FSuspect) {
         FEstimate.State = TNavState::Localised;
         FEstimate.Refusal = TRefusal::None;
     } else {
         FEstimate.State = TNavState::Localising;
+        const bool onlyCoasting = confidence >= FParams.AcceptWithin2 && FPending == 0 &&
+                                  FOverMap && !FEntering && !FSuspect;
+        if (onlyCoasting) {
+            refusal = TRefusal::Coasting;
+        }
         FEstimate.Refusal = refusal == TRefusal::None ? TRefusal::Ambiguous : refusal;
     }
 }

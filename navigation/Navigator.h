@@ -39,12 +39,26 @@ struct TNavParams {
     double AcceptWithin2 = 0.99;       // probability within 2 px needed to accept
     int32_t MaxCandidateDistance = 12; // Hamming distance beyond which a place is not a candidate
     int32_t WindPeriod = 5;        // steps from one gust to the next while the wind blows (1..100)
-    double WindSwitch = 1e-4;      // assumed chance that a step starts or stops the wind
+    double WindSwitch = 0.003;     // assumed chance that a step starts or stops the wind
     int32_t ConfirmReadings = 3;   // readings of the ground after a global look-up before accepting
     double Negligible = 1e-9;      // hypotheses lighter than this share of the heaviest are dropped
     int32_t MaxHypotheses = 40000; // the lightest beyond this many are dropped
-    int32_t InconsistentMargin = 4; // cells by which a place elsewhere must match a distinctive
-                                    // reading better than the belief to contradict it
+    int32_t InconsistentMargin = 4; // cells by which a place elsewhere must match a reading
+                                    // better than the belief to contradict it
+    // The chance that a step moves the probe one pixel up, and the same down, beyond the
+    // modelled motion: slips, gusts other than the modelled wind, the wind switched.
+    double ProcessNoise = 0.01;
+    // Readings in a row that lit no cell after which the estimate is no longer accepted: over
+    // ground that reads nothing a move it was not told of cannot show, so the estimate coasts.
+    int32_t CoastSteps = 20;
+    // At a reading that lights a cell, the places within LocalReach pixels of the estimate that
+    // match it better than anything held join the belief, sharing LocalPrior of it: drift the
+    // motion model leaves out, larger than the process noise spreads.
+    int32_t LocalReach = 8;
+    double LocalPrior = 1e-3;
+    // The chance that a reading lights no cell whatever lies under the probe (a stuck sensor):
+    // an empty reading weighs the places that expect lit cells down by no more than this.
+    double StuckReading = 0.01;
 };
 
 // Raises std::invalid_argument naming the first parameter outside its range.
@@ -78,10 +92,16 @@ class TNavigator final : public TNavigationMethod {
     // Looks the sample up over every map; false when it is too plain to look up or nothing
     // is near enough.
     bool Relocate(TSampleBits sample);
-    // Weighs the belief by the reading; false when no hypothesis agrees with it.
+    // Weighs the belief by the reading; false when no hypothesis agrees with it. An empty
+    // reading where the belief expects several lit cells is held suspect instead: the belief
+    // stays as it was (a stuck sensor reads nothing as well).
     bool Weigh(const std::optional<TSampleBits>& sample);
+    // Adds the places near the estimate that match a reading better than the belief does.
+    void Reseed(TSampleBits sample, TPoint around);
     // Where each phase and calm go in one step: the wind's gust, and its starting or stopping.
     void AdvancePhases(const THypothesis& h, TPoint move);
+    // Adds h to the next belief, with ProcessNoise of its weight a pixel above and below.
+    void Spread(THypothesis h);
     // The belief's weight of each wind phase, calm last.
     void TakePhases();
     // Normalises, drops negligible hypotheses and keeps at most MaxHypotheses.
@@ -95,8 +115,19 @@ class TNavigator final : public TNavigationMethod {
     bool Distinctive(TSampleBits sample) const;
     // The weight a reading at Hamming distance d gives, relative to distance best.
     double Likelihood(int d, int best) const;
+    // The same for an empty reading, which a stuck sensor gives as well.
+    double EmptyLikelihood(int d, int best) const;
     // The radius around centre that holds all but ProtectionRisk of the belief.
     double ProtectionRadius(TPoint centre);
+    // What the readings say of the sensor: the cells by which the best place held or looked up
+    // differs from a reading that lights a cell, averaged over the recent ones. A sensor worse
+    // than CellError widens the likelihood, the candidates and the margin of a contradiction by
+    // as much: heavier or clustered errors do not make a chance match look certain.
+    void Learn(int distance);
+    double Excess() const;          // cells read wrong beyond CellError's share
+    double CellError() const;       // the per-cell error the weighing assumes
+    int CandidateDistance() const;  // MaxCandidateDistance widened by the excess
+    int InconsistentMargin() const; // InconsistentMargin widened by the excess
     // The logarithm of the factor that each cell read differently costs.
     double LogPerCell() const;
     // The wind phase of FPhases[index] (calm last), and the index of a phase.
@@ -121,4 +152,12 @@ class TNavigator final : public TNavigationMethod {
     // Onto a map from off the maps, and no distinctive reading has agreed with the belief yet.
     bool FEntering = false;
     int FBestDistance = 0; // the last reading's distance from the nearest place held
+    // Readings since one that lit a cell and agreed with the belief.
+    int32_t FSinceConfirmed = 0;
+    bool FSuspect = false; // the last reading was held suspect: no fix from it
+    double FNoise = 0;     // cells a reading differs from the best place, lately (Learn)
 };
+
+// The most per-cell error the weighing assumes, and the weight of a reading in what is learnt.
+inline constexpr double MostCellError = 0.3;
+inline constexpr double NoiseLearning = 0.05;

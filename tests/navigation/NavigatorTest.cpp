@@ -181,13 +181,14 @@ TEST(Navigator, AReadingOffTheMapsWhereOneWasExpectedLosesIt) {
 }
 
 namespace {
-// A navigator over empty ground whose wind neither starts nor stops, given its place (10, 10)
-// but not the wind's phase.
+// A navigator over empty ground whose wind neither starts nor stops and which knows of no other
+// drift, given its place (10, 10) but not the wind's phase.
 struct TSteadyWindFromAPlace {
     TSteadyWindFromAPlace() { Navigator.Reset(TPoint{10, 10}); }
     static TNavParams Steady() {
         TNavParams params;
         params.WindSwitch = 0;
+        params.ProcessNoise = 0;
         return params;
     }
     TGround Ground;
