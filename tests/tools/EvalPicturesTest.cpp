@@ -1,10 +1,15 @@
-// The fix-quality picture: its size, orientation and colours at known positions.
+// terrain-eval's pictures: the fix-quality picture's size, orientation and colours at known
+// positions; the plots' axes and what they render.
 #include "tools/eval/MapSet.h"
 #include "tools/eval/Pictures.h"
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QLineSeries>
+#include <QValueAxis>
+
+#include <cmath>
 
 namespace {
 // A background map with one terrain pixel at picture column 60, row 20.
@@ -53,9 +58,75 @@ TEST(EvalPictures, AllMapsPictureHoldsEveryMapSideBySide) {
     EXPECT_GE(image.height(), 202);
 }
 
+namespace {
+
+// The number of pixels within a few levels of colour.
+int PixelsNear(const QImage& image, QRgb colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            count += std::abs(qRed(p) - qRed(colour)) < 8 &&
+                             std::abs(qGreen(p) - qGreen(colour)) < 8 &&
+                             std::abs(qBlue(p) - qBlue(colour)) < 8
+                         ? 1
+                         : 0;
+        }
+    }
+    return count;
+}
+
+// A route between rows 150 and 250, the lookup's crossing straying down to row 400; the
+// noisy rows are not drawn.
+TNavigationEvaluation Strayed(TArrayPoint& route) {
+    for (int32_t x = 0; x < 500; ++x) {
+        route.push_back(TPoint{x, 200 + static_cast<int32_t>(50 * std::sin(x / 40.0))});
+    }
+    TNavigationEvaluation e;
+    TNavigationRow lookup;
+    lookup.Method = TNavMethod::Lookup;
+    for (int32_t x = 0; x < 500; ++x) {
+        lookup.FirstCrossing.push_back(TPoint{x, 200 + x * 200 / 499});
+    }
+    TNavigationRow noisy = lookup;
+    noisy.NoiseCells = 3;
+    noisy.FirstCrossing = {TPoint{0, 900}};
+    e.Flights = {lookup, noisy};
+    return e;
+}
+
+} // namespace
+
+TEST(EvalPictures, NavigationChartsRowAxisIsDownwardAndCoversEveryCrossing) {
+    TArrayPoint route;
+    const TNavigationEvaluation e = Strayed(route);
+    const std::unique_ptr<QChart> chart = NavigationChart(e, route);
+    const QList<QAbstractAxis*> vertical = chart->axes(Qt::Vertical);
+    ASSERT_EQ(vertical.size(), 1);
+    const auto* rows = qobject_cast<const QValueAxis*>(vertical.front());
+    ASSERT_NE(rows, nullptr);
+    EXPECT_TRUE(rows->isReverse()); // row numbers grow downward, as on screen
+    EXPECT_LE(rows->min(), 150);
+    EXPECT_GE(rows->max(), 400);
+    EXPECT_LT(rows->max(), 900); // the noisy crossing is not drawn
+    EXPECT_GT(rows->tickCount(), 2);
+    QStringList names;
+    for (const QAbstractSeries* series : chart->series()) {
+        names.append(series->name());
+    }
+    EXPECT_EQ(names, QStringList({"route", "lookup"}));
+}
+
+TEST(EvalPictures, NavigationPlotRendersTheRoute) {
+    TArrayPoint route;
+    const QImage image = NavigationPlot(Strayed(route), route);
+    EXPECT_EQ(image.size(), QSize(760, 420));
+    EXPECT_GT(PixelsNear(image, 0xD62728), 400); // the route's red, 3 px wide over 500 columns
+}
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv); // the charts are graphics widgets
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

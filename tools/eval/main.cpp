@@ -12,8 +12,8 @@
 #include "tools/eval/Progress.h"
 #include "tools/eval/Report.h"
 
+#include <QApplication>
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QImage>
 
 #include <csignal>
@@ -179,7 +179,7 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     std::signal(SIGPIPE, SIG_IGN);
     // Pictures and their text need Qt's painting, never a display, whatever the environment
-    // asks for.
+    // asks for; the charts are graphics widgets, which need a QApplication.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt's note that it has no runtime folder concerns a display that this program never opens.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
@@ -188,7 +188,7 @@ int main(int argc, char** argv) {
         }
     });
     int qtArgc = 1;
-    QGuiApplication application(qtArgc, argv);
+    QApplication application(qtArgc, argv);
     try {
         return Run(options);
     } catch (const EUsage& e) {
