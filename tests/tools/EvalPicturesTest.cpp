@@ -1,7 +1,8 @@
 // terrain-eval's pictures: the fix-quality picture's size, orientation and colours at known
-// positions; the plots' axes and what they render.
+// positions; the plots' axes and what they render; the Stanford diagram's regions and bins.
 #include "tools/eval/MapSet.h"
 #include "tools/eval/Pictures.h"
+#include "tools/eval/StanfordTally.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <QValueAxis>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 // A background map with one terrain pixel at picture column 60, row 20.
@@ -56,6 +58,116 @@ TEST(EvalPictures, AllMapsPictureHoldsEveryMapSideBySide) {
     const QImage image = AllMapsPicture(maps, e, 2);
     EXPECT_GE(image.width(), 2 * 202);
     EXPECT_GE(image.height(), 202);
+}
+
+namespace {
+
+constexpr float Endless = std::numeric_limits<float>::infinity();
+
+struct TRegionCase {
+    double Error;
+    double Radius;
+    TStanfordRegion Region;
+};
+
+} // namespace
+
+TEST(StanfordRegion, SplitsAtTheAlertLimitAndTheDiagonal) {
+    const TRegionCase cases[] = {
+        {0, 0, TStanfordRegion::Normal},
+        {1, 1, TStanfordRegion::Normal}, // error = radius: covered
+        {2, 2, TStanfordRegion::Normal}, // radius = limit: still available
+        {0.5, 1.9, TStanfordRegion::Normal},
+        {1, 0, TStanfordRegion::Misleading},
+        {2, 1, TStanfordRegion::Misleading}, // error = limit: not yet hazardous
+        {2.01, 2, TStanfordRegion::Hazardous},
+        {300, 0, TStanfordRegion::Hazardous},
+        {0, 2.01, TStanfordRegion::Unavailable},
+        {3, 3, TStanfordRegion::Unavailable},
+        {50, Endless, TStanfordRegion::Unavailable},
+        {3.5, 3, TStanfordRegion::MisleadingUnavailable},
+        {400, 2.5, TStanfordRegion::MisleadingUnavailable},
+    };
+    for (const TRegionCase& c : cases) {
+        EXPECT_STREQ(StanfordRegionName(StanfordRegion(c.Error, c.Radius, 2)),
+                     StanfordRegionName(c.Region))
+            << "error " << c.Error << ", radius " << c.Radius;
+    }
+}
+
+namespace {
+
+// Steps of two scenarios: 5 normal, 3 misleading, 3 hazardous, 4 unavailable and 2 misleading
+// while unavailable.
+std::vector<TIntegrityRow> HandMadeSteps() {
+    std::vector<TIntegrityRow> rows(2);
+    rows[0].Scenario = "first";
+    rows[0].ErrorAndRadius = {{0, 0},    {1, 1}, {1, 1},       {2, 2}, {0, 1.5F}, // normal
+                              {1, 0},    {2, 1}, {1.5F, 1.4F},                    // misleading
+                              {2.2F, 2}, {3, 0}};                                 // hazardous
+    rows[1].Scenario = "second";
+    rows[1].ErrorAndRadius = {{40, 1},                                           // hazardous
+                              {1, 3},  {3, 3},      {0, Endless}, {50, Endless}, // unavailable
+                              {4, 3},  {2.5F, 2.1F}}; // misleading, unav.
+    return rows;
+}
+
+} // namespace
+
+TEST(StanfordTally, CountsEveryStepOfEveryScenarioInItsRegion) {
+    const TStanfordTally tally = StanfordTally(HandMadeSteps(), 2, 0.1, 10);
+    EXPECT_EQ(tally.Count(TStanfordRegion::Normal), 5);
+    EXPECT_EQ(tally.Count(TStanfordRegion::Misleading), 3);
+    EXPECT_EQ(tally.Count(TStanfordRegion::Hazardous), 3);
+    EXPECT_EQ(tally.Count(TStanfordRegion::Unavailable), 4);
+    EXPECT_EQ(tally.Count(TStanfordRegion::MisleadingUnavailable), 2);
+    EXPECT_EQ(tally.Total(), 17);
+}
+
+TEST(StanfordTally, BinsClampToTheAxesAndGatherEqualSteps) {
+    const TStanfordTally tally = StanfordTally(HandMadeSteps(), 2, 0.1, 10);
+    // The largest finite value is the error of 50 px: the axes reach the next power of ten.
+    EXPECT_DOUBLE_EQ(tally.Top, 100);
+    const auto find = [&](TStanfordRegion region, double error, double radius) {
+        for (const TStanfordBin& bin : tally.Bins) {
+            if (bin.Region == region && std::abs(bin.Error - error) < 1e-9 &&
+                std::abs(bin.Radius - radius) < 1e-9) {
+                return bin.Steps;
+            }
+        }
+        return int64_t{0};
+    };
+    EXPECT_EQ(find(TStanfordRegion::Normal, 0.1, 0.1), 1);      // 0 drawn at the floor
+    EXPECT_EQ(find(TStanfordRegion::Normal, 1, 1), 2);          // the two equal steps
+    EXPECT_EQ(find(TStanfordRegion::Misleading, 1, 0.1), 1);    // radius 0 at the floor
+    EXPECT_EQ(find(TStanfordRegion::Unavailable, 0.1, 100), 1); // endless at the top
+    EXPECT_EQ(find(TStanfordRegion::Unavailable, 50, 100), 1);
+    int64_t binned = 0;
+    for (const TStanfordBin& bin : tally.Bins) {
+        binned += bin.Steps;
+    }
+    EXPECT_EQ(binned, 17);
+    EXPECT_EQ(tally.Bins.size(), 16u); // 17 steps, two of them equal
+}
+
+TEST(StanfordTally, BinsStepsOfOneRegionTogetherAtTheirGeometricMean) {
+    // Errors 1.02 and 1.08 px share the bin from 1 to 10^0.1 (about 1.26) px, radius 0.
+    std::vector<TIntegrityRow> rows(1);
+    rows[0].ErrorAndRadius = {{1.02F, 0}, {1.08F, 0}, {60, 70}};
+    const TStanfordTally tally = StanfordTally(rows, 2, 0.1, 10);
+    ASSERT_EQ(tally.Bins.size(), 2u);
+    EXPECT_EQ(tally.Bins[0].Steps + tally.Bins[1].Steps, 3);
+    const TStanfordBin& pair = tally.Bins[0].Steps == 2 ? tally.Bins[0] : tally.Bins[1];
+    EXPECT_EQ(pair.Region, TStanfordRegion::Misleading);
+    EXPECT_NEAR(pair.Error, std::sqrt(1.02 * 1.08), 1e-6);
+    EXPECT_NEAR(pair.Radius, 0.1, 1e-9);
+}
+
+TEST(StanfordTally, RefusesAStepThatIsNotANumber) {
+    std::vector<TIntegrityRow> rows(1);
+    rows[0].Scenario = "broken";
+    rows[0].ErrorAndRadius = {{1, std::numeric_limits<float>::quiet_NaN()}};
+    EXPECT_THROW(StanfordTally(rows, 2, 0.1, 10), std::invalid_argument);
 }
 
 namespace {
