@@ -236,6 +236,13 @@ TEST(EvalPictures, NavigationPlotRendersTheRoute) {
     EXPECT_GT(PixelsNear(image, 0xD62728), 400); // the route's red, 3 px wide over 500 columns
 }
 
+TEST(EvalPictures, StanfordDiagramShadesItsRegions) {
+    const QImage image = StanfordDiagram(HandMadeSteps());
+    EXPECT_EQ(image.size(), QSize(900, 760));
+    // The alert limit's lines in their red, across the plot both ways.
+    EXPECT_GT(PixelsNear(image, 0xC0392B), 600);
+}
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv); // the charts are graphics widgets

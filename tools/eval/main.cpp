@@ -96,7 +96,7 @@ int Run(const TEvalOptions& options) {
     // Every output path is checked before the evaluation's work.
     for (const char* name : {"fixes.md", "noise.md", "flight.md", "navigation.md", "navigation.csv",
                              "relocation.csv", "integrity.csv", "integrity.md", "fix-all.png",
-                             "noise.png", "flight.png", "navigation.png"}) {
+                             "noise.png", "flight.png", "navigation.png", "integrity.png"}) {
         files.Reserve(options.Out / name);
     }
     for (const std::string& name : pictureNames) {
@@ -145,6 +145,7 @@ int Run(const TEvalOptions& options) {
     Save(files, NoisePlot(e), options.Out / "noise.png");
     Save(files, FlightPlot(e, DemoRoute()), options.Out / "flight.png");
     Save(files, NavigationPlot(navigation, DemoRoute()), options.Out / "navigation.png");
+    Save(files, StanfordDiagram(integrity), options.Out / "integrity.png");
     WriteStandardOutput("## Fixes\n\n" + fixes + "\n## Noise\n\n" + noise + "\n## Flight\n\n" +
                         flight + "\n## Navigation\n\n" + navigationTables + "\n## Integrity\n\n" +
                         integrityTable);
