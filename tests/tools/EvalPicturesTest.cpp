@@ -1,10 +1,17 @@
-// The fix-quality picture: its size, orientation and colours at known positions.
+// terrain-eval's pictures: the fix-quality picture's size, orientation and colours at known
+// positions; the plots' axes and what they render; the Stanford diagram's regions and bins.
 #include "tools/eval/MapSet.h"
 #include "tools/eval/Pictures.h"
+#include "tools/eval/StanfordTally.h"
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QLineSeries>
+#include <QValueAxis>
+
+#include <cmath>
+#include <limits>
 
 namespace {
 // A background map with one terrain pixel at picture column 60, row 20.
@@ -53,9 +60,192 @@ TEST(EvalPictures, AllMapsPictureHoldsEveryMapSideBySide) {
     EXPECT_GE(image.height(), 202);
 }
 
+namespace {
+
+constexpr float Endless = std::numeric_limits<float>::infinity();
+
+struct TRegionCase {
+    double Error;
+    double Radius;
+    TStanfordRegion Region;
+};
+
+} // namespace
+
+TEST(StanfordRegion, SplitsAtTheAlertLimitAndTheDiagonal) {
+    const TRegionCase cases[] = {
+        {0, 0, TStanfordRegion::Normal},
+        {1, 1, TStanfordRegion::Normal}, // error = radius: covered
+        {2, 2, TStanfordRegion::Normal}, // radius = limit: still available
+        {0.5, 1.9, TStanfordRegion::Normal},
+        {1, 0, TStanfordRegion::Misleading},
+        {2, 1, TStanfordRegion::Misleading}, // error = limit: not yet hazardous
+        {2.01, 2, TStanfordRegion::Hazardous},
+        {300, 0, TStanfordRegion::Hazardous},
+        {0, 2.01, TStanfordRegion::Unavailable},
+        {3, 3, TStanfordRegion::Unavailable},
+        {50, Endless, TStanfordRegion::Unavailable},
+        {3.5, 3, TStanfordRegion::MisleadingUnavailable},
+        {400, 2.5, TStanfordRegion::MisleadingUnavailable},
+    };
+    for (const TRegionCase& c : cases) {
+        EXPECT_STREQ(StanfordRegionName(StanfordRegion(c.Error, c.Radius, 2)),
+                     StanfordRegionName(c.Region))
+            << "error " << c.Error << ", radius " << c.Radius;
+    }
+}
+
+namespace {
+
+// Steps of two scenarios: 5 normal, 3 misleading, 3 hazardous, 4 unavailable and 2 misleading
+// while unavailable.
+std::vector<TIntegrityRow> HandMadeSteps() {
+    std::vector<TIntegrityRow> rows(2);
+    rows[0].Scenario = "first";
+    rows[0].ErrorAndRadius = {{0, 0},    {1, 1}, {1, 1},       {2, 2}, {0, 1.5F}, // normal
+                              {1, 0},    {2, 1}, {1.5F, 1.4F},                    // misleading
+                              {2.2F, 2}, {3, 0}};                                 // hazardous
+    rows[1].Scenario = "second";
+    rows[1].ErrorAndRadius = {{40, 1},                                           // hazardous
+                              {1, 3},  {3, 3},      {0, Endless}, {50, Endless}, // unavailable
+                              {4, 3},  {2.5F, 2.1F}}; // misleading, unav.
+    return rows;
+}
+
+} // namespace
+
+TEST(StanfordTally, CountsEveryStepOfEveryScenarioInItsRegion) {
+    const TStanfordTally tally = StanfordTally(HandMadeSteps(), 2, 0.1, 10);
+    EXPECT_EQ(tally.Count(TStanfordRegion::Normal), 5);
+    EXPECT_EQ(tally.Count(TStanfordRegion::Misleading), 3);
+    EXPECT_EQ(tally.Count(TStanfordRegion::Hazardous), 3);
+    EXPECT_EQ(tally.Count(TStanfordRegion::Unavailable), 4);
+    EXPECT_EQ(tally.Count(TStanfordRegion::MisleadingUnavailable), 2);
+    EXPECT_EQ(tally.Total(), 17);
+}
+
+TEST(StanfordTally, BinsClampToTheAxesAndGatherEqualSteps) {
+    const TStanfordTally tally = StanfordTally(HandMadeSteps(), 2, 0.1, 10);
+    // The largest finite value is the error of 50 px: the axes reach the next power of ten.
+    EXPECT_DOUBLE_EQ(tally.Top, 100);
+    const auto find = [&](TStanfordRegion region, double error, double radius) {
+        for (const TStanfordBin& bin : tally.Bins) {
+            if (bin.Region == region && std::abs(bin.Error - error) < 1e-9 &&
+                std::abs(bin.Radius - radius) < 1e-9) {
+                return bin.Steps;
+            }
+        }
+        return int64_t{0};
+    };
+    EXPECT_EQ(find(TStanfordRegion::Normal, 0.1, 0.1), 1);      // 0 drawn at the floor
+    EXPECT_EQ(find(TStanfordRegion::Normal, 1, 1), 2);          // the two equal steps
+    EXPECT_EQ(find(TStanfordRegion::Misleading, 1, 0.1), 1);    // radius 0 at the floor
+    EXPECT_EQ(find(TStanfordRegion::Unavailable, 0.1, 100), 1); // endless at the top
+    EXPECT_EQ(find(TStanfordRegion::Unavailable, 50, 100), 1);
+    int64_t binned = 0;
+    for (const TStanfordBin& bin : tally.Bins) {
+        binned += bin.Steps;
+    }
+    EXPECT_EQ(binned, 17);
+    EXPECT_EQ(tally.Bins.size(), 16u); // 17 steps, two of them equal
+}
+
+TEST(StanfordTally, BinsStepsOfOneRegionTogetherAtTheirGeometricMean) {
+    // Errors 1.02 and 1.08 px share the bin from 1 to 10^0.1 (about 1.26) px, radius 0.
+    std::vector<TIntegrityRow> rows(1);
+    rows[0].ErrorAndRadius = {{1.02F, 0}, {1.08F, 0}, {60, 70}};
+    const TStanfordTally tally = StanfordTally(rows, 2, 0.1, 10);
+    ASSERT_EQ(tally.Bins.size(), 2u);
+    EXPECT_EQ(tally.Bins[0].Steps + tally.Bins[1].Steps, 3);
+    const TStanfordBin& pair = tally.Bins[0].Steps == 2 ? tally.Bins[0] : tally.Bins[1];
+    EXPECT_EQ(pair.Region, TStanfordRegion::Misleading);
+    EXPECT_NEAR(pair.Error, std::sqrt(1.02 * 1.08), 1e-6);
+    EXPECT_NEAR(pair.Radius, 0.1, 1e-9);
+}
+
+TEST(StanfordTally, RefusesAStepThatIsNotANumber) {
+    std::vector<TIntegrityRow> rows(1);
+    rows[0].Scenario = "broken";
+    rows[0].ErrorAndRadius = {{1, std::numeric_limits<float>::quiet_NaN()}};
+    EXPECT_THROW(StanfordTally(rows, 2, 0.1, 10), std::invalid_argument);
+}
+
+namespace {
+
+// The number of pixels within a few levels of colour.
+int PixelsNear(const QImage& image, QRgb colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            count += std::abs(qRed(p) - qRed(colour)) < 8 &&
+                             std::abs(qGreen(p) - qGreen(colour)) < 8 &&
+                             std::abs(qBlue(p) - qBlue(colour)) < 8
+                         ? 1
+                         : 0;
+        }
+    }
+    return count;
+}
+
+// A route between rows 150 and 250, the lookup's crossing straying down to row 400; the
+// noisy rows are not drawn.
+TNavigationEvaluation Strayed(TArrayPoint& route) {
+    for (int32_t x = 0; x < 500; ++x) {
+        route.push_back(TPoint{x, 200 + static_cast<int32_t>(50 * std::sin(x / 40.0))});
+    }
+    TNavigationEvaluation e;
+    TNavigationRow lookup;
+    lookup.Method = TNavMethod::Lookup;
+    for (int32_t x = 0; x < 500; ++x) {
+        lookup.FirstCrossing.push_back(TPoint{x, 200 + x * 200 / 499});
+    }
+    TNavigationRow noisy = lookup;
+    noisy.NoiseCells = 3;
+    noisy.FirstCrossing = {TPoint{0, 900}};
+    e.Flights = {lookup, noisy};
+    return e;
+}
+
+} // namespace
+
+TEST(EvalPictures, NavigationChartsRowAxisIsDownwardAndCoversEveryCrossing) {
+    TArrayPoint route;
+    const TNavigationEvaluation e = Strayed(route);
+    const std::unique_ptr<QChart> chart = NavigationChart(e, route);
+    const QList<QAbstractAxis*> vertical = chart->axes(Qt::Vertical);
+    ASSERT_EQ(vertical.size(), 1);
+    const auto* rows = qobject_cast<const QValueAxis*>(vertical.front());
+    ASSERT_NE(rows, nullptr);
+    EXPECT_TRUE(rows->isReverse()); // row numbers grow downward, as on screen
+    EXPECT_LE(rows->min(), 150);
+    EXPECT_GE(rows->max(), 400);
+    EXPECT_LT(rows->max(), 900); // the noisy crossing is not drawn
+    EXPECT_GT(rows->tickCount(), 2);
+    QStringList names;
+    for (const QAbstractSeries* series : chart->series()) {
+        names.append(series->name());
+    }
+    EXPECT_EQ(names, QStringList({"route", "lookup"}));
+}
+
+TEST(EvalPictures, NavigationPlotRendersTheRoute) {
+    TArrayPoint route;
+    const QImage image = NavigationPlot(Strayed(route), route);
+    EXPECT_EQ(image.size(), QSize(760, 420));
+    EXPECT_GT(PixelsNear(image, 0xD62728), 400); // the route's red, 3 px wide over 500 columns
+}
+
+TEST(EvalPictures, StanfordDiagramShadesItsRegions) {
+    const QImage image = StanfordDiagram(HandMadeSteps());
+    EXPECT_EQ(image.size(), QSize(900, 760));
+    // The alert limit's lines in their red, across the plot both ways.
+    EXPECT_GT(PixelsNear(image, 0xC0392B), 600);
+}
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv); // the charts are graphics widgets
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -71,11 +71,14 @@ cp "$maps/map1.bmp" mine.bmp
 "$exe" --out run --csv run/table.csv --trials 5 --crossings 1 --relocations 10 --map mine.bmp \
     >stdout.md 2>/dev/null
 for f in fix-mine.png fix-all.png noise.png flight.png fixes.md noise.md flight.md table.csv \
-    navigation.md navigation.csv relocation.csv navigation.png integrity.csv integrity.md; do
+    navigation.md navigation.csv relocation.csv navigation.png integrity.csv integrity.md \
+    integrity.png; do
     [ -s "run/$f" ] || fail "run/$f missing"
 done
 grep -q '^| mine | 9801 |' stdout.md || fail "no row for mine in: $(cat stdout.md)"
-head -c 8 run/fix-all.png | od -An -tx1 | grep -q '89 50 4e 47' || fail "fix-all.png is no PNG"
+for f in fix-all.png integrity.png; do
+    head -c 8 "run/$f" | od -An -tx1 | grep -q '89 50 4e 47' || fail "$f is no PNG"
+done
 # The integrity table: its header as stated, a row per scenario, every row as many fields.
 [ "$(head -n 1 run/integrity.csv)" = "scenario,steps,steps_over_map,accepted_pct,wrong_accepted,largest_error_px,longest_wrong_run,misleading,relocation_median_steps,relocation_p90_steps,p999_step_us" ] ||
     fail "integrity.csv header: $(head -n 1 run/integrity.csv)"

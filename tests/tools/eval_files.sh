@@ -23,7 +23,7 @@ run() {
 cp "$maps/map1.bmp" map.bmp
 
 # Links where its files go: refused naming the link, exit 2, the target unchanged.
-for name in fixes.md fix-all.png noise.png fix-map.png .terrain-eval-write-test table.csv; do
+for name in fixes.md fix-all.png noise.png integrity.png fix-map.png .terrain-eval-write-test table.csv; do
     rm -rf out && mkdir out
     echo keep >target
     ln -s "$work/target" "out/$name"

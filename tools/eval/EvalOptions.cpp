@@ -105,8 +105,8 @@ Options:
 
 Files written into DIR: fixes.md, noise.md, flight.md, navigation.md, navigation.csv,
 relocation.csv, integrity.csv, integrity.md, fix-all.png, noise.png, flight.png,
-navigation.png, and fix-NAME.png for each map. No output may name an input map or another
-output of the run.
+navigation.png, integrity.png (the Stanford diagram), and fix-NAME.png for each map. No
+output may name an input map or another output of the run.
 
 Exit codes: 0 done, 1 an output file could not be written, 2 a bad command line, a map
 picture that cannot be used or an output that cannot be written; ended by SIGINT, SIGTERM or

@@ -12,8 +12,8 @@
 #include "tools/eval/Progress.h"
 #include "tools/eval/Report.h"
 
+#include <QApplication>
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QImage>
 
 #include <csignal>
@@ -96,7 +96,7 @@ int Run(const TEvalOptions& options) {
     // Every output path is checked before the evaluation's work.
     for (const char* name : {"fixes.md", "noise.md", "flight.md", "navigation.md", "navigation.csv",
                              "relocation.csv", "integrity.csv", "integrity.md", "fix-all.png",
-                             "noise.png", "flight.png", "navigation.png"}) {
+                             "noise.png", "flight.png", "navigation.png", "integrity.png"}) {
         files.Reserve(options.Out / name);
     }
     for (const std::string& name : pictureNames) {
@@ -145,6 +145,7 @@ int Run(const TEvalOptions& options) {
     Save(files, NoisePlot(e), options.Out / "noise.png");
     Save(files, FlightPlot(e, DemoRoute()), options.Out / "flight.png");
     Save(files, NavigationPlot(navigation, DemoRoute()), options.Out / "navigation.png");
+    Save(files, StanfordDiagram(integrity), options.Out / "integrity.png");
     WriteStandardOutput("## Fixes\n\n" + fixes + "\n## Noise\n\n" + noise + "\n## Flight\n\n" +
                         flight + "\n## Navigation\n\n" + navigationTables + "\n## Integrity\n\n" +
                         integrityTable);
@@ -179,7 +180,7 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     std::signal(SIGPIPE, SIG_IGN);
     // Pictures and their text need Qt's painting, never a display, whatever the environment
-    // asks for.
+    // asks for; the charts are graphics widgets, which need a QApplication.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt's note that it has no runtime folder concerns a display that this program never opens.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
@@ -188,7 +189,7 @@ int main(int argc, char** argv) {
         }
     });
     int qtArgc = 1;
-    QGuiApplication application(qtArgc, argv);
+    QApplication application(qtArgc, argv);
     try {
         return Run(options);
     } catch (const EUsage& e) {
