@@ -12,6 +12,7 @@
 #include "platform/core/Random.h"
 #include "terrain/MapPictures.h"
 #include "tools/eval/DemoLayout.h"
+#include "tools/eval/IntegrityEval.h"
 #include "tools/eval/MapSet.h"
 
 #include <benchmark/benchmark.h>
@@ -173,6 +174,24 @@ void BM_NavigatorRelocation(benchmark::State& state) {
     times.Report(state);
 }
 BENCHMARK(BM_NavigatorRelocation)->Arg(0)->Arg(5)->Unit(benchmark::kMillisecond);
+
+// The integrity scenarios that cost the most: the stripes (the most alike places of any map
+// set) and a smudge of 20 cells (the widest learnt error, so the most candidates); 5 crossings
+// each, the tick's processor time reported by the scenario's own measure.
+void BM_IntegrityScenario(benchmark::State& state, const char* scenario) {
+    const TMapSet& maps = Ground().Maps;
+    for (auto _ : state) {
+        const TIntegrityRow row = EvaluateIntegrityScenario(maps, scenario, 5, 1);
+        state.counters["step_cpu_median_us"] = row.MedianStepMicroseconds;
+        state.counters["step_cpu_p999_us"] = row.P999StepMicroseconds;
+    }
+}
+BENCHMARK_CAPTURE(BM_IntegrityScenario, stripes, "maps: stripes")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_IntegrityScenario, smudge_20, "run of 20 spiral cells wrong")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
 

@@ -14,6 +14,7 @@
 #include <ctime>
 #include <memory>
 #include <random>
+#include <stdexcept>
 
 namespace {
 
@@ -160,9 +161,10 @@ double ThreadSeconds() {
     return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
-TIntegrityRow Fly(const TScenario& scenario, const TMapAtlas& atlas, int crossings, uint32_t seed) {
+TIntegrityRow Fly(const TScenario& scenario, const TMapAtlas& atlas, int crossings, uint32_t seed,
+                  const TNavParams& params) {
     std::mt19937 random(seed);
-    TNavigatedSteering steering(atlas, std::make_unique<TNavigator>(atlas), scenario.Sensor,
+    TNavigatedSteering steering(atlas, std::make_unique<TNavigator>(atlas, params), scenario.Sensor,
                                 seed + 1);
     TFlight flight(steering);
     TIntegrityRow row;
@@ -248,6 +250,7 @@ TIntegrityRow Fly(const TScenario& scenario, const TMapAtlas& atlas, int crossin
     if (!costs.empty()) {
         const auto at = static_cast<std::size_t>(0.999 * static_cast<double>(costs.size() - 1));
         row.P999StepMicroseconds = 1e6 * costs[at];
+        row.MedianStepMicroseconds = 1e6 * costs[costs.size() / 2];
     }
     return row;
 }
@@ -262,18 +265,37 @@ std::optional<int> TIntegrityRow::RelocationPercentile(double share) const {
     return PercentileOfTrials(Relocations, Moves, share);
 }
 
-std::vector<TIntegrityRow> EvaluateIntegrity(const TMapSet& demo, int crossings, uint32_t seed,
-                                             const TIntegrityProgress& progress) {
-    std::vector<TIntegrityRow> rows;
-    const std::size_t count = std::size(Scenarios);
+std::vector<std::string> IntegrityScenarioNames() {
+    std::vector<std::string> names;
     for (const TScenario& scenario : Scenarios) {
-        const std::unique_ptr<TMapSet> made = MakeMaps(scenario.Maps, demo);
-        const TMapSet& maps = made ? *made : demo;
-        const std::vector<TMapSite> sites = maps.Sites();
-        const TMapAtlas atlas(sites, maps.Spiral());
-        rows.push_back(Fly(scenario, atlas, crossings, seed));
+        names.emplace_back(scenario.Name);
+    }
+    return names;
+}
+
+TIntegrityRow EvaluateIntegrityScenario(const TMapSet& demo, const std::string& name, int crossings,
+                                        uint32_t seed, const TNavParams& params) {
+    const auto scenario = std::find_if(std::begin(Scenarios), std::end(Scenarios),
+                                       [&name](const TScenario& s) { return name == s.Name; });
+    if (scenario == std::end(Scenarios)) {
+        throw std::invalid_argument("no integrity scenario is called " + name);
+    }
+    const std::unique_ptr<TMapSet> made = MakeMaps(scenario->Maps, demo);
+    const TMapSet& maps = made ? *made : demo;
+    const std::vector<TMapSite> sites = maps.Sites();
+    const TMapAtlas atlas(sites, maps.Spiral());
+    return Fly(*scenario, atlas, crossings, seed, params);
+}
+
+std::vector<TIntegrityRow> EvaluateIntegrity(const TMapSet& demo, int crossings, uint32_t seed,
+                                             const TIntegrityProgress& progress,
+                                             const TNavParams& params) {
+    std::vector<TIntegrityRow> rows;
+    const std::vector<std::string> names = IntegrityScenarioNames();
+    for (const std::string& name : names) {
+        rows.push_back(EvaluateIntegrityScenario(demo, name, crossings, seed, params));
         if (progress) {
-            progress(scenario.Name, static_cast<double>(rows.size()) / static_cast<double>(count));
+            progress(name, static_cast<double>(rows.size()) / static_cast<double>(names.size()));
         }
     }
     return rows;

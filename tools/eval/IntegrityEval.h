@@ -6,6 +6,7 @@
 // (misleading), the steps a relocation took after a move, and the cost of a step.
 #pragma once
 
+#include "navigation/Navigator.h"
 #include "tools/eval/MapSet.h"
 
 #include <cstdint>
@@ -19,13 +20,14 @@ struct TIntegrityRow {
     int64_t Steps = 0;
     int64_t StepsOverMap = 0;
     int64_t AcceptedOverMap = 0;
-    int64_t WrongAccepted = 0;    // accepted estimates more than 2 px from the true probe
-    double LargestError = 0;      // px, of the accepted estimates
-    int64_t LongestWrongRun = 0;  // consecutive steps with a wrong accepted estimate
-    int64_t Misleading = 0;       // accepted, and off by more than the protection radius
-    std::vector<int> Relocations; // steps over a map from a move to the first good fix
-    int Moves = 0;                // moves made (each a relocation trial)
-    double P999StepMicroseconds = 0;
+    int64_t WrongAccepted = 0;       // accepted estimates more than 2 px from the true probe
+    double LargestError = 0;         // px, of the accepted estimates
+    int64_t LongestWrongRun = 0;     // consecutive steps with a wrong accepted estimate
+    int64_t Misleading = 0;          // accepted, and off by more than the protection radius
+    std::vector<int> Relocations;    // steps over a map from a move to the first good fix
+    int Moves = 0;                   // moves made (each a relocation trial)
+    double P999StepMicroseconds = 0; // processor time of a whole tick
+    double MedianStepMicroseconds = 0;
     // Every accepted step: its error and its protection radius (px), for the Stanford diagram.
     std::vector<std::pair<float, float>> ErrorAndRadius;
 
@@ -37,9 +39,15 @@ struct TIntegrityRow {
 using TIntegrityProgress = std::function<void(const std::string& scenario, double done)>;
 
 // Every scenario over the demo's maps (demo) and over map sets the tool makes; crossings per
-// scenario, seed for every random choice.
+// scenario, seed for every random choice, the navigator made with params.
 std::vector<TIntegrityRow> EvaluateIntegrity(const TMapSet& demo, int crossings, uint32_t seed,
-                                             const TIntegrityProgress& progress = {});
+                                             const TIntegrityProgress& progress = {},
+                                             const TNavParams& params = {});
+// The scenarios' names, in the table's order.
+std::vector<std::string> IntegrityScenarioNames();
+// One scenario by its name; std::invalid_argument for a name that is none.
+TIntegrityRow EvaluateIntegrityScenario(const TMapSet& demo, const std::string& name, int crossings,
+                                        uint32_t seed, const TNavParams& params = {});
 
 // The table as CSV (header scenario,steps,steps_over_map,accepted_pct,wrong_accepted,
 // largest_error_px,longest_wrong_run,misleading,relocation_median_steps,relocation_p90_steps,
