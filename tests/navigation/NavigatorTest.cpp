@@ -1,5 +1,6 @@
 #include "navigation/Navigator.h"
 #include "NavFixtures.h"
+#include "navigation/NavScore.h"
 #include "navigation/NavigatedSteering.h"
 
 #include <gtest/gtest.h>
@@ -315,6 +316,31 @@ TEST(Navigator, TheProtectionRadiusHoldsAllButATenThousandthOfTheBelief) {
     EXPECT_TRUE(std::isinf(navigator.Estimate().ProtectionRadius)) << "nothing held";
 }
 
+// A share of the belief 2 px from the estimate is inside the radius when it is more than 1e-4,
+// outside when less. From a given place, not knowing the wind's phase, one step: 5/6 of the
+// belief stays on the row, the phase before its gust (1/6) goes a pixel down, and of that the
+// process noise moves a further pixel down: 1/6 of it, 2 px from the estimate.
+TEST(Navigator, TheProtectionRadiusLeavesOutOnlyWhatIsLighterThanATenThousandth) {
+    struct TCase {
+        double ProcessNoise;
+        double Radius;
+    };
+    // 0.006 / 6 = 1e-3 two pixels down; 0.0003 / 6 = 5e-5.
+    for (const TCase c : {TCase{0.006, 2.0}, TCase{0.0003, 1.0}}) {
+        TGround ground;
+        const auto spiral = MakeSpiral(100);
+        const TMapAtlas atlas(ground.Sites(), *spiral);
+        TNavParams params;
+        params.WindSwitch = 0;
+        params.ProcessNoise = c.ProcessNoise;
+        TNavigator navigator(atlas, params);
+        navigator.Reset(TPoint{10, 10});
+        navigator.Predict(TPoint{1, 0});
+        EXPECT_EQ(navigator.Estimate().Probe, (TPoint{11, 10})) << c.ProcessNoise;
+        EXPECT_EQ(navigator.Estimate().ProtectionRadius, c.Radius) << c.ProcessNoise;
+    }
+}
+
 // Any method steers through the same seam: it is given the sensor's reading (the sample and the
 // map under the probe), never the true point, and the scoring judges it against the truth.
 TEST(NavigatedSteering, GivesAnyMethodTheSensorsReadingsAndScoresItsAnswers) {
@@ -354,4 +380,206 @@ TEST(NavigatedSteering, GivesAnyMethodTheSensorsReadingsAndScoresItsAnswers) {
     EXPECT_EQ(c.StepsLocalised, 1);
     EXPECT_EQ(c.Accepted, 2);
     EXPECT_EQ(c.AcceptedWrong, 2); // 5 px off, then far off
+}
+
+namespace {
+
+// Called before each reading of a flight: may move the true probe behind the navigator's back
+// (and tell it it was jolted); may return what the sensor reads instead of the ground.
+using TStepHook = std::function<std::optional<TSampleBits>(int step, TPoint& truth, TNavigator&,
+                                                           const TMapAtlas&)>;
+
+// Flies a navigator with params over ground one pixel right a step from local point `from`,
+// given its place or knowing nothing, and judges its estimates against the truth.
+TNavCounters FlyNavigator(const TGround& ground, const TNavParams& params, TPoint from,
+                          bool placeGiven, int steps, const TStepHook& hook) {
+    const auto spiral = MakeSpiral(100);
+    const TMapAtlas atlas(ground.Sites(), *spiral);
+    TNavigator navigator(atlas, params);
+    TPoint truth = OnMap(from.X, from.Y);
+    if (placeGiven) {
+        navigator.Reset(truth);
+    } else {
+        navigator.Forget();
+    }
+    TNavScore score;
+    for (int step = 0; step < steps; ++step) {
+        const std::optional<TSampleBits> misread = hook(step, truth, navigator, atlas);
+        const std::optional<TSampleBits> read = atlas.SampleAt(truth);
+        score.Score(navigator.Observe(misread ? misread : read), truth, read.has_value());
+        navigator.Predict(TPoint{1, 0});
+        truth.X += 1;
+    }
+    return score.Counters();
+}
+
+// The truth slips by `by` before reading `at`, untold.
+TStepHook SlipAt(int at, TPoint by) {
+    return [at, by](int step, TPoint& truth, TNavigator&,
+                    const TMapAtlas&) -> std::optional<TSampleBits> {
+        if (step == at) {
+            truth.X += by.X;
+            truth.Y += by.Y;
+        }
+        return std::nullopt;
+    };
+}
+
+// Stars along row 30, a few rows up or down, 10 to 12 columns apart: something lit is always
+// in view.
+TGround StarRow() {
+    TGround ground;
+    ground.Star(10, 30).Star(20, 34).Star(30, 27).Star(40, 31).Star(52, 29).Star(62, 33);
+    ground.Star(72, 28).Star(84, 30);
+    return ground;
+}
+
+// A rule of the navigator, a flight that needs it, and what the flight may cost with the rule:
+// wrong fixes accepted, and steps over the map refused (-1: not judged). The same flight with
+// the rule turned off or weakened costs more.
+struct TRuleCase {
+    std::string Rule;
+    std::function<TNavCounters(bool weakened)> Fly;
+    int64_t MostWrong;
+    int64_t MostRefused;
+};
+
+int64_t Refused(const TNavCounters& c) {
+    return c.StepsOverMap - c.StepsLocalised;
+}
+
+bool Within(const TRuleCase& c, const TNavCounters& counters) {
+    return counters.AcceptedWrong <= c.MostWrong &&
+           (c.MostRefused < 0 || Refused(counters) <= c.MostRefused);
+}
+
+std::vector<TRuleCase> RuleCases() {
+    return {
+        // Twin stars 40 rows apart, the lower one with two marks beside its centre. Knowing
+        // nothing, the first reading over the upper star is read with those two cells wrong:
+        // it is the lower star's sample exactly. The readings after it tell the twins apart;
+        // accepted at once, the chance match is 40 px off.
+        {"ConfirmReadings",
+         [](bool weakened) {
+             TGround ground;
+             ground.Star(50, 30).Star(50, 70).Mark(51, 71).Mark(49, 69);
+             TNavParams params;
+             params.ConfirmReadings = weakened ? 0 : 3;
+             return FlyNavigator(ground, params, TPoint{50, 30}, false, 20,
+                                 [](int step, TPoint&, TNavigator&, const TMapAtlas& atlas) {
+                                     return step == 0 ? atlas.SampleAt(OnMap(50, 70))
+                                                      : std::nullopt;
+                                 });
+         },
+         0, -1},
+        // Over the upper of two stars, the lower one with five marks around its centre; moved
+        // untold 50 rows down onto the same point of the lower star, where the reading differs
+        // from what the belief expects by the five marks and matches the lower star exactly.
+        {"InconsistentMargin",
+         [](bool weakened) {
+             TGround ground;
+             ground.Star(30, 20).Star(30, 70);
+             ground.Mark(31, 71).Mark(29, 69).Mark(31, 69).Mark(29, 71).Mark(33, 71);
+             TNavParams params;
+             params.InconsistentMargin = weakened ? 100 : 4;
+             return FlyNavigator(ground, params, TPoint{25, 20}, true, 60,
+                                 SlipAt(5, TPoint{0, 50}));
+         },
+         0, -1},
+        // A wind it knows to be steady and no other drift: over empty ground the belief stays
+        // one place. Three stars, then empty ground, where the craft is moved 40 rows down
+        // untold: nothing read can show it, so no more than the 20 readings after the last lit
+        // one are accepted.
+        {"CoastSteps",
+         [](bool weakened) {
+             TGround ground;
+             ground.Star(10, 30).Star(20, 33).Star(30, 27);
+             TNavParams params;
+             params.WindSwitch = 0;
+             params.ProcessNoise = 0;
+             params.CoastSteps = weakened ? 1000 : 20;
+             return FlyNavigator(ground, params, TPoint{5, 30}, true, 90,
+                                 SlipAt(40, TPoint{0, 40}));
+         },
+         20, -1},
+        // Over the stars, the craft is moved 40 rows down onto empty ground; it is told it was
+        // jolted, not where to. An empty reading cannot be looked up: nothing is accepted
+        // after. Untold, it goes on accepting the old place, dead-reckoned, for a while.
+        {"Jolted",
+         [](bool weakened) {
+             const TGround ground = StarRow();
+             return FlyNavigator(
+                 ground, TNavParams{}, TPoint{5, 30}, true, 60,
+                 [weakened](int step, TPoint& truth, TNavigator& navigator, const TMapAtlas&) {
+                     if (step == 25) {
+                         truth.Y += 40;
+                         if (!weakened) {
+                             navigator.Jolted();
+                         }
+                     }
+                     return std::optional<TSampleBits>{};
+                 });
+         },
+         0, -1},
+        // Lone marks 7 columns apart on rows 26 .. 34, one or two in view; the craft slips 4 px
+        // up untold with marks in view. The slipped reading differs from what the belief
+        // expects by too few cells to contradict it; the places near the estimate that match
+        // it better bring the belief back.
+        {"LocalPrior",
+         [](bool weakened) {
+             TGround ground;
+             for (int k = 5; k < 100; k += 7) {
+                 ground.Mark(k, 30 + (k * 7) % 9 - 4);
+             }
+             TNavParams params;
+             params.LocalPrior = weakened ? 0 : 1e-3;
+             return FlyNavigator(ground, params, TPoint{5, 30}, true, 90,
+                                 SlipAt(10, TPoint{0, -4}));
+         },
+         0, -1},
+        // Over the stars the craft slips a pixel up untold: the belief holds the pixel above
+        // and below, so the slip costs neither a wrong fix nor a refused one.
+        {"ProcessNoise",
+         [](bool weakened) {
+             const TGround ground = StarRow();
+             TNavParams params;
+             params.ProcessNoise = weakened ? 0 : 0.01;
+             return FlyNavigator(ground, params, TPoint{5, 30}, true, 90,
+                                 SlipAt(22, TPoint{0, -1}));
+         },
+         0, 0},
+        // Over the first stars the sensor sticks for five readings and reads nothing: the empty
+        // readings must not drag the belief onto the empty ground beside the stars.
+        {"StuckReading",
+         [](bool weakened) {
+             const TGround ground = StarRow();
+             TNavParams params;
+             params.StuckReading = weakened ? 0 : 0.01;
+             return FlyNavigator(ground, params, TPoint{5, 30}, true, 90,
+                                 [](int step, TPoint&, TNavigator&, const TMapAtlas&) {
+                                     return step >= 9 && step < 14
+                                                ? std::optional<TSampleBits>(TSampleBits{})
+                                                : std::nullopt;
+                                 });
+         },
+         0, -1},
+    };
+}
+
+} // namespace
+
+// Each rule keeps a flight that needs it within its cost; the flight is chosen so that without
+// the rule it costs more, or the flight would not show the rule at all.
+TEST(Navigator, EachRuleKeepsWrongAndRefusedFixesWithinBounds) {
+    for (const TRuleCase& c : RuleCases()) {
+        const TNavCounters with = c.Fly(false);
+        EXPECT_LE(with.AcceptedWrong, c.MostWrong) << c.Rule;
+        if (c.MostRefused >= 0) {
+            EXPECT_LE(Refused(with), c.MostRefused) << c.Rule;
+        }
+        EXPECT_GT(with.Accepted, 0) << c.Rule;
+        const TNavCounters without = c.Fly(true);
+        EXPECT_FALSE(Within(c, without)) << c.Rule << " weakened: " << without.AcceptedWrong
+                                         << " wrong, " << Refused(without) << " refused";
+    }
 }
