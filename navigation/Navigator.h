@@ -160,4 +160,4 @@ class TNavigator final : public TNavigationMethod {
 
 // The most per-cell error the weighing assumes, and the weight of a reading in what is learnt.
 inline constexpr double MostCellError = 0.3;
-inline constexpr double NoiseLearning = 0.0;
+inline constexpr double NoiseLearning = 0.05;
