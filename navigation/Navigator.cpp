@@ -3,6 +3,7 @@
 #include "terrain/Near.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -89,10 +90,15 @@ void CheckNavParams(const TNavParams& p) {
     require(p.LocalReach >= 0 && p.LocalReach <= 50, "LocalReach must lie in 0 .. 50");
     require(p.LocalPrior >= 0 && p.LocalPrior < 1, "LocalPrior must lie in 0 .. 1");
     require(p.StuckReading >= 0 && p.StuckReading < 1, "StuckReading must lie in 0 .. 1");
+    require(p.ReadingFloor >= 0 && p.ReadingFloor < 1, "ReadingFloor must lie in 0 .. 1");
+    require(p.DriftLearning >= 0 && p.DriftLearning <= 1, "DriftLearning must lie in 0 .. 1");
+    require(p.CellLearning >= 0 && p.CellLearning <= 1, "CellLearning must lie in 0 .. 1");
 }
 
 TNavigator::TNavigator(const TMapAtlas& atlas, TNavParams params) : FAtlas(atlas), FParams(params) {
     CheckNavParams(FParams);
+    FCellWrong.assign(static_cast<std::size_t>(FAtlas.SampleLength()), 0.0);
+    FMask = TSampleBits{~uint64_t{0}, ~uint64_t{0}};
     FNoise = FParams.CellError * FAtlas.SampleLength();
     // Nothing is known of the wind: every phase and calm alike.
     FPhases.assign(static_cast<std::size_t>(FParams.WindPeriod) + 1,
@@ -177,7 +183,7 @@ void TNavigator::AdvancePhases(const THypothesis& h, TPoint move) {
 
 void TNavigator::Spread(THypothesis h) {
     // What the motion model leaves out moves the probe a pixel up or down now and then.
-    const double aside = h.Weight * FParams.ProcessNoise;
+    const double aside = h.Weight * ProcessNoise();
     if (aside > 0) {
         FNext.push_back(THypothesis{TPoint{h.Probe.X, h.Probe.Y - 1}, aside, h.WindPhase});
         FNext.push_back(THypothesis{TPoint{h.Probe.X, h.Probe.Y + 1}, aside, h.WindPhase});
@@ -198,7 +204,44 @@ void TNavigator::TakePhases() {
     }
 }
 
-const TNavEstimate& TNavigator::Observe(const std::optional<TSampleBits>& sample) {
+const TNavEstimate& TNavigator::Observe(const std::optional<TSampleBits>& raw) {
+    // Cells that have read other than the accepted place's again and again are left out.
+    std::optional<TSampleBits> sample = raw;
+    if (sample) {
+        sample->Lo &= FMask.Lo;
+        sample->Hi &= FMask.Hi;
+    }
+    Track(raw, sample);
+    return FEstimate;
+}
+
+void TNavigator::LearnCells(TSampleBits raw) {
+    const std::optional<TSampleBits> expected = FAtlas.SampleAt(FEstimate.Probe);
+    if (!expected) {
+        return;
+    }
+    const TSampleBits differs{raw.Lo ^ expected->Lo, raw.Hi ^ expected->Hi};
+    FMask = TSampleBits{};
+    for (std::size_t i = 0; i < FCellWrong.size(); ++i) {
+        const bool wrong = (i < 64 ? differs.Lo >> i : differs.Hi >> (i - 64)) & 1U;
+        FCellWrong[i] += FParams.CellLearning * ((wrong ? 1.0 : 0.0) - FCellWrong[i]);
+        if (FCellWrong[i] < 0.5) {
+            (i < 64 ? FMask.Lo : FMask.Hi) |= uint64_t{1} << (i % 64);
+        }
+    }
+}
+
+bool TNavigator::ExpectsLit(TPoint p) const {
+    const std::optional<TSampleBits> expected = FAtlas.SampleAt(p);
+    return expected && ((expected->Lo & FMask.Lo) != 0 || (expected->Hi & FMask.Hi) != 0);
+}
+
+int TNavigator::Distance(TSampleBits a, TSampleBits b) const {
+    return std::popcount((a.Lo ^ b.Lo) & FMask.Lo) + std::popcount((a.Hi ^ b.Hi) & FMask.Hi);
+}
+
+void TNavigator::Track(const std::optional<TSampleBits>& raw,
+                       const std::optional<TSampleBits>& sample) {
     // Coming onto a map, the belief rests on dead reckoning over ground that reads nothing,
     // where a move it was not told of cannot show; the map's plain edges read alike
     // everywhere. It is accepted again once a reading that could be looked up over every map
@@ -224,13 +267,24 @@ const TNavEstimate& TNavigator::Observe(const std::optional<TSampleBits>& sample
             if (sample && Distinctive(*sample)) {
                 FEntering = false;
             }
-            if (lit) {
+            const int32_t steps = FSinceConfirmed;
+            // Cells lit by the sensor's errors over ground the belief expects to read nothing
+            // confirm nothing.
+            if (lit && ExpectsLit(around)) {
                 FSinceConfirmed = 0;
+            }
+            if (lit) {
                 Learn(FBestDistance);
             }
             Prune();
             Summarise(FSuspect ? TRefusal::Inconsistent : RefusalOf(sample, TRefusal::Ambiguous));
-            return FEstimate;
+            if (lit) {
+                LearnDrift(around, FEstimate.Probe, steps);
+            }
+            if (FEstimate.Accepted() && raw && !raw->Empty()) {
+                LearnCells(*raw);
+            }
+            return;
         }
     }
     // Nothing held agrees with the reading, or nothing was held: look the reading up anew.
@@ -246,7 +300,7 @@ const TNavEstimate& TNavigator::Observe(const std::optional<TSampleBits>& sample
         FSinceConfirmed = 0;
         Prune();
         Summarise(contradicted ? TRefusal::Inconsistent : TRefusal::Ambiguous);
-        return FEstimate;
+        return;
     }
     FEstimate.State = TNavState::Lost;
     FEstimate.ProtectionRadius = std::numeric_limits<double>::infinity(); // nothing held
@@ -254,7 +308,6 @@ const TNavEstimate& TNavigator::Observe(const std::optional<TSampleBits>& sample
     FEstimate.Candidates = 0;
     FEstimate.Refusal =
         RefusalOf(sample, contradicted ? TRefusal::Inconsistent : TRefusal::Ambiguous);
-    return FEstimate;
 }
 
 bool TNavigator::Contradicted(const std::optional<TSampleBits>& sample) const {
@@ -266,7 +319,7 @@ bool TNavigator::Contradicted(const std::optional<TSampleBits>& sample) const {
     }
     const int enough = FBestDistance - InconsistentMargin();
     for (const TAtlasPlace& place : FAtlas.Places()) {
-        if (HammingDistance(*sample, place.Sample) <= enough) {
+        if (Distance(*sample, place.Sample) <= enough) {
             return true;
         }
     }
@@ -328,7 +381,22 @@ double TNavigator::LogPerCell() const {
 }
 
 double TNavigator::Likelihood(int d, int best) const {
-    return std::exp(static_cast<double>(d - best) * LogPerCell());
+    // However far a place's sample lies from the reading, one reading weighs it down by no
+    // more than ReadingFloor: errors that come together must not settle the belief at once.
+    return std::max(std::exp(static_cast<double>(d - best) * LogPerCell()), FParams.ReadingFloor);
+}
+
+void TNavigator::LearnDrift(TPoint predicted, TPoint read, int32_t steps) {
+    // A jump farther than the alert limit is a move or a place found again, not the motion's
+    // spread: it counts as 2 px.
+    const double dx = std::clamp(read.X - predicted.X, -2, 2);
+    const double dy = std::clamp(read.Y - predicted.Y, -2, 2);
+    FDrift += FParams.DriftLearning * ((dx * dx + dy * dy) / std::max(steps, 1) - FDrift);
+}
+
+double TNavigator::ProcessNoise() const {
+    // A step's variance of one pixel up or down with chance q each is 2 q.
+    return std::clamp(FDrift / 2, FParams.ProcessNoise, MostProcessNoise);
 }
 
 int8_t TNavigator::PhaseAt(std::size_t index) const {
@@ -362,7 +430,7 @@ bool TNavigator::Weigh(const std::optional<TSampleBits>& sample) {
             }
             continue;
         }
-        const int d = HammingDistance(*sample, *expected);
+        const int d = Distance(*sample, *expected);
         if (d <= CandidateDistance()) {
             FNext.push_back(h);
             FDistance.push_back(d);
@@ -416,7 +484,7 @@ void TNavigator::Reseed(TSampleBits sample, TPoint around) {
             if (!expected) {
                 continue;
             }
-            const int d = HammingDistance(sample, *expected);
+            const int d = Distance(sample, *expected);
             if (d < before) {
                 FBelief.push_back(THypothesis{p, share * Likelihood(d, before), phase});
                 FBestDistance = std::min(FBestDistance, d);
@@ -441,7 +509,7 @@ bool TNavigator::Relocate(TSampleBits sample) {
     FNear.clear();
     int best = CandidateDistance() + 1;
     for (std::size_t i = 0; i < places.size(); ++i) {
-        const int d = HammingDistance(sample, places[i].Sample);
+        const int d = Distance(sample, places[i].Sample);
         if (d <= CandidateDistance()) {
             FNear.emplace_back(static_cast<int32_t>(i), d);
             best = std::min(best, d);

@@ -9,6 +9,13 @@
 // a fix is accepted only when the belief is unambiguous and the probe reads a map. When nothing
 // held agrees with a reading, or a place elsewhere matches it clearly better, it looks the
 // reading up over every map and accepts that only once the following readings confirm it.
+//
+// Where its model ends it stays honest rather than sure: process noise, raised to what the
+// readings show of the motion, spreads the belief over ground that reads nothing; it coasts,
+// refusing, once no reading has confirmed it for a while; places near the estimate that match
+// a reading better rejoin the belief; an empty reading may be a stuck sensor; the sensor's
+// error is learnt, overall and cell by cell, so that errors that come together do not make a
+// chance match look certain; and no single reading weighs a place down beyond a floor.
 #pragma once
 
 #include "navigation/MapAtlas.h"
@@ -39,7 +46,7 @@ struct TNavParams {
     double AcceptWithin2 = 0.99;       // probability within 2 px needed to accept
     int32_t MaxCandidateDistance = 12; // Hamming distance beyond which a place is not a candidate
     int32_t WindPeriod = 5;        // steps from one gust to the next while the wind blows (1..100)
-    double WindSwitch = 0.003;     // assumed chance that a step starts or stops the wind
+    double WindSwitch = 3e-4;      // assumed chance that a step starts or stops the wind
     int32_t ConfirmReadings = 3;   // readings of the ground after a global look-up before accepting
     double Negligible = 1e-9;      // hypotheses lighter than this share of the heaviest are dropped
     int32_t MaxHypotheses = 40000; // the lightest beyond this many are dropped
@@ -47,7 +54,7 @@ struct TNavParams {
                                     // better than the belief to contradict it
     // The chance that a step moves the probe one pixel up, and the same down, beyond the
     // modelled motion: slips, gusts other than the modelled wind, the wind switched.
-    double ProcessNoise = 0.01;
+    double ProcessNoise = 0.005;
     // Readings in a row that lit no cell after which the estimate is no longer accepted: over
     // ground that reads nothing a move it was not told of cannot show, so the estimate coasts.
     int32_t CoastSteps = 20;
@@ -59,6 +66,12 @@ struct TNavParams {
     // The chance that a reading lights no cell whatever lies under the probe (a stuck sensor):
     // an empty reading weighs the places that expect lit cells down by no more than this.
     double StuckReading = 0.01;
+    // The least weight one reading gives a place against the best, however far its sample.
+    double ReadingFloor = 1e-3;
+    // The weight of a reading in what is learnt of the motion (LearnDrift) and of each cell
+    // (LearnCells); 0 learns nothing.
+    double DriftLearning = 0.05;
+    double CellLearning = 0.05;
 };
 
 // Raises std::invalid_argument naming the first parameter outside its range.
@@ -92,6 +105,15 @@ class TNavigator final : public TNavigationMethod {
     // Looks the sample up over every map; false when it is too plain to look up or nothing
     // is near enough.
     bool Relocate(TSampleBits sample);
+    // The reading's work, with the masked sample (raw as read).
+    void Track(const std::optional<TSampleBits>& raw, const std::optional<TSampleBits>& sample);
+    // Learns which cells read other than the accepted place's sample (a smudge, a dead cell) and
+    // leaves those that do more often than not out of every comparison.
+    void LearnCells(TSampleBits raw);
+    // Whether the sample at p lights a cell that is compared.
+    bool ExpectsLit(TPoint p) const;
+    // The Hamming distance over the cells not left out.
+    int Distance(TSampleBits a, TSampleBits b) const;
     // Weighs the belief by the reading; false when no hypothesis agrees with it. An empty
     // reading where the belief expects several lit cells is held suspect instead: the belief
     // stays as it was (a stuck sensor reads nothing as well).
@@ -128,6 +150,11 @@ class TNavigator final : public TNavigationMethod {
     double CellError() const;       // the per-cell error the weighing assumes
     int CandidateDistance() const;  // MaxCandidateDistance widened by the excess
     int InconsistentMargin() const; // InconsistentMargin widened by the excess
+    // What the readings say of the motion: how far the estimate moved at a reading that lit a
+    // cell, squared and per step since the last such reading, averaged over the recent ones. A
+    // motion worse than modelled (another wind, slips) raises the process noise to match.
+    void LearnDrift(TPoint predicted, TPoint read, int32_t steps);
+    double ProcessNoise() const;
     // The logarithm of the factor that each cell read differently costs.
     double LogPerCell() const;
     // The wind phase of FPhases[index] (calm last), and the index of a phase.
@@ -156,8 +183,13 @@ class TNavigator final : public TNavigationMethod {
     int32_t FSinceConfirmed = 0;
     bool FSuspect = false; // the last reading was held suspect: no fix from it
     double FNoise = 0;     // cells a reading differs from the best place, lately (Learn)
+    double FDrift = 0;     // squared pixels a step the estimate moved at readings (LearnDrift)
+    std::vector<double> FCellWrong; // each cell's share of readings wrong, lately (LearnCells)
+    TSampleBits FMask;              // the cells compared
 };
 
 // The most per-cell error the weighing assumes, and the weight of a reading in what is learnt.
 inline constexpr double MostCellError = 0.3;
 inline constexpr double NoiseLearning = 0.05;
+// The most process noise learnt, and the weight of a reading in what is learnt of the motion.
+inline constexpr double MostProcessNoise = 0.2;
