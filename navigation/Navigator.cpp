@@ -36,6 +36,45 @@ void SortAndMerge(std::vector<THypothesis>& belief) {
     belief.resize(kept);
 }
 
+// The scans over every place, built twice: with the processor's population count where it has
+// one, with the portable routine elsewhere (picked when the program loads).
+[[gnu::target_clones("popcnt", "default")]] int MaskedDistance(TSampleBits a, TSampleBits b,
+                                                               TSampleBits mask) {
+    return std::popcount((a.Lo ^ b.Lo) & mask.Lo) + std::popcount((a.Hi ^ b.Hi) & mask.Hi);
+}
+
+// Whether some place lies within most cells of sample, compared over mask.
+[[gnu::target_clones("popcnt", "default")]] bool
+AnyWithin(std::span<const TAtlasPlace> places, TSampleBits sample, TSampleBits mask, int most) {
+    for (const TAtlasPlace& place : places) {
+        const int d = std::popcount((sample.Lo ^ place.Sample.Lo) & mask.Lo) +
+                      std::popcount((sample.Hi ^ place.Sample.Hi) & mask.Hi);
+        if (d <= most) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every place within most cells of sample, compared over mask, as (index, distance) in near;
+// the least distance, or most + 1 when none is.
+[[gnu::target_clones("popcnt", "default")]] int Within(std::span<const TAtlasPlace> places,
+                                                       TSampleBits sample, TSampleBits mask,
+                                                       int most,
+                                                       std::vector<std::pair<int32_t, int>>& near) {
+    near.clear();
+    int best = most + 1;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const int d = std::popcount((sample.Lo ^ places[i].Sample.Lo) & mask.Lo) +
+                      std::popcount((sample.Hi ^ places[i].Sample.Hi) & mask.Hi);
+        if (d <= most) {
+            near.emplace_back(static_cast<int32_t>(i), d);
+            best = std::min(best, d);
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 std::string_view NavStateName(TNavState s) {
@@ -237,7 +276,7 @@ bool TNavigator::ExpectsLit(TPoint p) const {
 }
 
 int TNavigator::Distance(TSampleBits a, TSampleBits b) const {
-    return std::popcount((a.Lo ^ b.Lo) & FMask.Lo) + std::popcount((a.Hi ^ b.Hi) & FMask.Hi);
+    return MaskedDistance(a, b, FMask);
 }
 
 void TNavigator::Track(const std::optional<TSampleBits>& raw,
@@ -317,13 +356,7 @@ bool TNavigator::Contradicted(const std::optional<TSampleBits>& sample) const {
     if (!sample || FBestDistance < InconsistentMargin()) {
         return false;
     }
-    const int enough = FBestDistance - InconsistentMargin();
-    for (const TAtlasPlace& place : FAtlas.Places()) {
-        if (Distance(*sample, place.Sample) <= enough) {
-            return true;
-        }
-    }
-    return false;
+    return AnyWithin(FAtlas.Places(), *sample, FMask, FBestDistance - InconsistentMargin());
 }
 
 bool TNavigator::Distinctive(TSampleBits sample) const {
@@ -506,15 +539,7 @@ bool TNavigator::Relocate(TSampleBits sample) {
     FDistance.clear();
     // One pass over every place keeps those within the candidate distance.
     const std::span<const TAtlasPlace> places = FAtlas.Places();
-    FNear.clear();
-    int best = CandidateDistance() + 1;
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        const int d = Distance(sample, places[i].Sample);
-        if (d <= CandidateDistance()) {
-            FNear.emplace_back(static_cast<int32_t>(i), d);
-            best = std::min(best, d);
-        }
-    }
+    const int best = Within(places, sample, FMask, CandidateDistance(), FNear);
     if (FNear.empty()) {
         return false;
     }
@@ -523,6 +548,16 @@ bool TNavigator::Relocate(TSampleBits sample) {
     // so are negligible wind phases.
     const int span = static_cast<int>(std::floor(std::log(FParams.Negligible) / LogPerCell()));
     const int farthest = best + std::max(span, 0);
+    // Within the belief's budget: the nearest places, each with every wind phase.
+    const std::size_t most =
+        std::max<std::size_t>(1, static_cast<std::size_t>(FParams.MaxHypotheses) / FPhases.size());
+    if (FNear.size() > most) {
+        std::nth_element(FNear.begin(), FNear.begin() + static_cast<std::ptrdiff_t>(most),
+                         FNear.end(), [](const auto& a, const auto& b) {
+                             return a.second != b.second ? a.second < b.second : a.first < b.first;
+                         });
+        FNear.resize(most);
+    }
     const double heaviestPhase = *std::max_element(FPhases.begin(), FPhases.end());
     for (const auto& [index, d] : FNear) {
         if (d > farthest) {

@@ -45,11 +45,11 @@ struct TNavParams {
     double CellError = 0.03;           // assumed chance that one sampled cell reads wrong
     double AcceptWithin2 = 0.99;       // probability within 2 px needed to accept
     int32_t MaxCandidateDistance = 12; // Hamming distance beyond which a place is not a candidate
-    int32_t WindPeriod = 5;        // steps from one gust to the next while the wind blows (1..100)
-    double WindSwitch = 3e-4;      // assumed chance that a step starts or stops the wind
-    int32_t ConfirmReadings = 3;   // readings of the ground after a global look-up before accepting
-    double Negligible = 1e-9;      // hypotheses lighter than this share of the heaviest are dropped
-    int32_t MaxHypotheses = 40000; // the lightest beyond this many are dropped
+    int32_t WindPeriod = 5;       // steps from one gust to the next while the wind blows (1..100)
+    double WindSwitch = 3e-4;     // assumed chance that a step starts or stops the wind
+    int32_t ConfirmReadings = 3;  // readings of the ground after a global look-up before accepting
+    double Negligible = 1e-9;     // hypotheses lighter than this share of the heaviest are dropped
+    int32_t MaxHypotheses = 6000; // the lightest beyond this many are dropped
     int32_t InconsistentMargin = 4; // cells by which a place elsewhere must match a reading
                                     // better than the belief to contradict it
     // The chance that a step moves the probe one pixel up, and the same down, beyond the
