@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -434,6 +436,21 @@ TGround StarRow() {
     return ground;
 }
 
+// Lone marks at random, one cell in oneIn (a generator seeded with seed), none in columns
+// emptyFrom .. emptyTo.
+TGround Speckled(uint32_t seed, int oneIn, int emptyFrom = 1, int emptyTo = 0) {
+    TGround ground;
+    std::mt19937 random(seed);
+    for (int k = -RasterMargin; k <= 100 + RasterMargin; ++k) {
+        for (int l = -RasterMargin; l <= 100 + RasterMargin; ++l) {
+            if (random() % static_cast<uint32_t>(oneIn) == 0 && (k < emptyFrom || k > emptyTo)) {
+                ground.Mark(k, l);
+            }
+        }
+    }
+    return ground;
+}
+
 // A rule of the navigator, a flight that needs it, and what the flight may cost with the rule:
 // wrong fixes accepted, and steps over the map refused (-1: not judged). The same flight with
 // the rule turned off or weakened costs more.
@@ -563,6 +580,71 @@ std::vector<TRuleCase> RuleCases() {
                                  });
          },
          0, -1},
+        // A wind it does not model: the probe drifts a pixel down every 4th step, untold, over
+        // speckled ground with an empty band of columns 40 .. 72 that reads nothing for 23
+        // steps. Before the band the estimate moves a pixel every 4 steps at lit readings:
+        // learnt, that spreads the belief over the band, where it refuses. Not learnt, the
+        // belief stays narrow and is accepted while the probe drifts away from it, until the
+        // coasting stops it.
+        {"DriftLearning",
+         [](bool weakened) {
+             const TGround ground = Speckled(1, 4, 40, 72);
+             TNavParams params;
+             params.DriftLearning = weakened ? 0 : 0.05;
+             return FlyNavigator(ground, params, TPoint{5, 50}, true, 95,
+                                 [](int step, TPoint& truth, TNavigator&, const TMapAtlas&) {
+                                     if (step % 4 == 3) {
+                                         truth.Y += 1;
+                                     }
+                                     return std::optional<TSampleBits>{};
+                                 });
+         },
+         0, -1},
+        // A smudge: twelve neighbouring cells of the spiral's outer ring (80 .. 91) read the
+        // other way at every reading, over sparse speckled ground, three crossings each given
+        // its start. Learnt, those cells are left out after the 14 accepted readings it takes
+        // them to read wrong more often than not. Not learnt, they count as noise everywhere:
+        // the sensor seems to err on 12 % of the cells, and over sparse ground the belief both
+        // refuses and accepts places off the probe.
+        {"CellLearning",
+         [](bool weakened) {
+             const TGround ground = Speckled(1, 45);
+             TNavParams params;
+             params.CellLearning = weakened ? 0 : 0.05;
+             return FlyNavigator(
+                 ground, params, TPoint{5, 50}, true, 270,
+                 [](int step, TPoint& truth, TNavigator& navigator, const TMapAtlas& atlas) {
+                     if (step > 0 && step % 90 == 0) {
+                         truth.X -= 90;
+                         truth.Y += 7;
+                         navigator.Reset(truth);
+                     }
+                     return std::optional<TSampleBits>(
+                         WithCellsFlipped(*atlas.SampleAt(truth), 80, 12));
+                 });
+         },
+         0, 14},
+        // Twin stars 40 rows apart, knowing nothing, over the upper one. A mark beside the
+        // upper star (58, 30) comes into view first and favours it by one cell (about 32 to
+        // 1); three marks beside the lower one (59, 67 .. 73) come into view a step later,
+        // when the sensor reads the lower star's sample exactly: four cells against the
+        // truth. Floored at 1e-3, that reading leaves the twins at about 1 to 0.03, refused;
+        // unfloored, it accepts the lower star, 40 px off.
+        {"ReadingFloor",
+         [](bool weakened) {
+             TGround ground;
+             ground.Star(50, 30).Star(50, 70).Mark(58, 30);
+             ground.Mark(59, 67).Mark(59, 70).Mark(59, 73);
+             TNavParams params;
+             params.ReadingFloor = weakened ? 0 : 1e-3;
+             return FlyNavigator(ground, params, TPoint{46, 30}, false, 20,
+                                 [](int step, TPoint& truth, TNavigator&, const TMapAtlas& atlas) {
+                                     return step == 8
+                                                ? atlas.SampleAt(TPoint{truth.X, truth.Y + 40})
+                                                : std::nullopt;
+                                 });
+         },
+         0, -1},
     };
 }
 
@@ -581,5 +663,39 @@ TEST(Navigator, EachRuleKeepsWrongAndRefusedFixesWithinBounds) {
         const TNavCounters without = c.Fly(true);
         EXPECT_FALSE(Within(c, without)) << c.Rule << " weakened: " << without.AcceptedWrong
                                          << " wrong, " << Refused(without) << " refused";
+    }
+}
+
+// The sensor lights 8 cells at random at every reading (a fixed seed). A wind it knows to be
+// steady and no other drift; three stars, then empty ground, where the craft is moved 40 rows
+// down untold at k = 45. The cells lit by noise over ground the belief expects to read nothing
+// confirm nothing: the last confirming reading is the last to see a star (k = 37), so it
+// accepts the old place, dead-reckoned, for 13 readings after the move, and refuses as coasting
+// from the 21st reading after that one on.
+TEST(Navigator, CellsLitByNoiseOverEmptyGroundDoNotEndTheCoasting) {
+    TGround ground;
+    ground.Star(10, 30).Star(20, 33).Star(30, 27);
+    const auto spiral = MakeSpiral(100);
+    const TMapAtlas atlas(ground.Sites(), *spiral);
+    TNavParams params;
+    params.WindSwitch = 0;
+    params.ProcessNoise = 0;
+    for (uint32_t seed : {1u, 2u}) {
+        TNavigatedSteering steering(atlas, params, 8, seed);
+        steering.Reset(OnMap(5, 30));
+        constexpr int move = 40;
+        const std::vector<TStep> flight =
+            Fly(steering, atlas, TPoint{5, 30}, 90, [](int step, TPoint& truth) {
+                if (step == move) {
+                    truth.Y += 40;
+                }
+            });
+        EXPECT_TRUE(flight[move - 1].Estimate.Accepted()) << seed;
+        EXPECT_LE(steering.Counters().AcceptedWrong, 20) << seed;
+        for (int i = 32 + params.CoastSteps + 1; i < static_cast<int>(flight.size()); ++i) {
+            const TNavEstimate& e = flight[static_cast<std::size_t>(i)].Estimate;
+            ASSERT_EQ(e.Refusal, TRefusal::Coasting) << seed << " at step " << i;
+            ASSERT_FALSE(e.Accepted()) << seed << " at step " << i;
+        }
     }
 }
