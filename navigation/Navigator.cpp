@@ -21,9 +21,11 @@ bool Before(const THypothesis& a, const THypothesis& b) {
     return a.WindPhase < b.WindPhase;
 }
 
-// Orders the hypotheses and adds up those of the same point and phase.
-void SortAndMerge(std::vector<THypothesis>& belief) {
-    std::sort(belief.begin(), belief.end(), Before);
+// The belief's order as a function object, which the sort inlines.
+constexpr auto InOrder = [](const THypothesis& a, const THypothesis& b) { return Before(a, b); };
+
+// Adds up the neighbouring hypotheses of the same point and phase of an ordered belief.
+void MergeSame(std::vector<THypothesis>& belief) {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < belief.size(); ++i) {
         if (kept > 0 && belief[kept - 1].Probe == belief[i].Probe &&
@@ -34,6 +36,31 @@ void SortAndMerge(std::vector<THypothesis>& belief) {
         }
     }
     belief.resize(kept);
+}
+
+// Orders the hypotheses and adds up those of the same point and phase. The first `ordered` are
+// in order already (the rest are merged in), or the whole belief is in order by X (every
+// hypothesis moved by the same X), when it is ordered column by column.
+void SortAndMerge(std::vector<THypothesis>& belief, std::size_t ordered = 0) {
+    const auto byX = [](const THypothesis& a, const THypothesis& b) {
+        return a.Probe.X < b.Probe.X;
+    };
+    if (ordered > 0) {
+        const auto middle = belief.begin() + static_cast<std::ptrdiff_t>(ordered);
+        std::sort(middle, belief.end(), InOrder);
+        std::inplace_merge(belief.begin(), middle, belief.end(), InOrder);
+    } else if (std::is_sorted(belief.begin(), belief.end(), byX)) {
+        for (auto column = belief.begin(); column != belief.end();) {
+            const auto end =
+                std::find_if(column, belief.end(),
+                             [x = column->Probe.X](const auto& h) { return h.Probe.X != x; });
+            std::sort(column, end, InOrder);
+            column = end;
+        }
+    } else {
+        std::sort(belief.begin(), belief.end(), InOrder);
+    }
+    MergeSame(belief);
 }
 
 // The scans over every place, built twice: with the processor's population count where it has
@@ -132,6 +159,7 @@ void CheckNavParams(const TNavParams& p) {
     require(p.ReadingFloor >= 0 && p.ReadingFloor < 1, "ReadingFloor must lie in 0 .. 1");
     require(p.DriftLearning >= 0 && p.DriftLearning <= 1, "DriftLearning must lie in 0 .. 1");
     require(p.CellLearning >= 0 && p.CellLearning <= 1, "CellLearning must lie in 0 .. 1");
+    require(p.MostProtectionRadius >= 0, "MostProtectionRadius must be at least 0");
 }
 
 TNavigator::TNavigator(const TMapAtlas& atlas, TNavParams params) : FAtlas(atlas), FParams(params) {
@@ -160,6 +188,7 @@ void TNavigator::Reset(TPoint p) {
     FEntering = false;
     FSinceConfirmed = 0;
     FSuspect = false;
+    FDropped = 0;
     Summarise(TRefusal::None);
 }
 
@@ -191,7 +220,9 @@ void TNavigator::Predict(TPoint move) {
         FBelief.clear();
         return;
     }
-    // Every hypothesis moves by the command, and by one more pixel down on its wind's gust.
+    // Every hypothesis moves by the command, and by one more pixel down on its wind's gust. A
+    // belief too wide to be accepted anyway is not spread further: the spread would triple it.
+    FSpreading = FBelief.size() * 3 <= static_cast<std::size_t>(FParams.MaxHypotheses);
     FNext.clear();
     for (const THypothesis& h : FBelief) {
         AdvancePhases(h, move);
@@ -222,7 +253,7 @@ void TNavigator::AdvancePhases(const THypothesis& h, TPoint move) {
 
 void TNavigator::Spread(THypothesis h) {
     // What the motion model leaves out moves the probe a pixel up or down now and then.
-    const double aside = h.Weight * ProcessNoise();
+    const double aside = FSpreading ? h.Weight * ProcessNoise() : 0.0;
     if (aside > 0) {
         FNext.push_back(THypothesis{TPoint{h.Probe.X, h.Probe.Y - 1}, aside, h.WindPhase});
         FNext.push_back(THypothesis{TPoint{h.Probe.X, h.Probe.Y + 1}, aside, h.WindPhase});
@@ -525,7 +556,7 @@ void TNavigator::Reseed(TSampleBits sample, TPoint around) {
         }
     }
     if (FBelief.size() > held) {
-        SortAndMerge(FBelief);
+        SortAndMerge(FBelief, held);
     }
 }
 
@@ -551,11 +582,20 @@ bool TNavigator::Relocate(TSampleBits sample) {
     // Within the belief's budget: the nearest places, each with every wind phase.
     const std::size_t most =
         std::max<std::size_t>(1, static_cast<std::size_t>(FParams.MaxHypotheses) / FPhases.size());
+    FDropped = 0;
     if (FNear.size() > most) {
         std::nth_element(FNear.begin(), FNear.begin() + static_cast<std::ptrdiff_t>(most),
                          FNear.end(), [](const auto& a, const auto& b) {
                              return a.second != b.second ? a.second < b.second : a.first < b.first;
                          });
+        // What the places left out would have weighed is belief held nowhere: the truth may
+        // lie there.
+        double kept = 0;
+        double dropped = 0;
+        for (std::size_t i = 0; i < FNear.size(); ++i) {
+            (i < most ? kept : dropped) += Likelihood(FNear[i].second, best);
+        }
+        FDropped = dropped / (kept + dropped);
         FNear.resize(most);
     }
     const double heaviestPhase = *std::max_element(FPhases.begin(), FPhases.end());
@@ -574,7 +614,7 @@ bool TNavigator::Relocate(TSampleBits sample) {
     for (std::size_t i = 0; i < FBelief.size(); ++i) {
         FBelief[i].Weight *= Likelihood(FDistance[i], best);
     }
-    std::sort(FBelief.begin(), FBelief.end(), Before);
+    std::sort(FBelief.begin(), FBelief.end(), InOrder);
     return true;
 }
 
@@ -589,12 +629,21 @@ void TNavigator::Prune() {
     // the belief's order (by X, then Y, then wind phase, calm first) stay.
     const auto most = static_cast<std::size_t>(FParams.MaxHypotheses);
     if (FBelief.size() > most) {
+        double all = 0;
+        for (const THypothesis& h : FBelief) {
+            all += h.Weight;
+        }
         std::nth_element(FBelief.begin(), FBelief.begin() + static_cast<std::ptrdiff_t>(most),
                          FBelief.end(), [](const THypothesis& a, const THypothesis& b) {
                              return a.Weight != b.Weight ? a.Weight > b.Weight : Before(a, b);
                          });
+        double dropped = 0;
+        for (std::size_t i = most; i < FBelief.size(); ++i) {
+            dropped += FBelief[i].Weight;
+        }
+        FDropped += (1 - FDropped) * dropped / all;
         FBelief.resize(most);
-        std::sort(FBelief.begin(), FBelief.end(), Before);
+        std::sort(FBelief.begin(), FBelief.end(), InOrder);
     }
     double total = 0;
     for (const THypothesis& h : FBelief) {
@@ -641,15 +690,21 @@ void TNavigator::Summarise(TRefusal refusal) {
             confidence = around;
         }
     }
+    // The belief left out for its budget may hold the truth.
+    confidence *= 1 - FDropped;
     FEstimate.Probe = centre;
     FEstimate.Confidence = confidence;
     FEstimate.Candidates = static_cast<int32_t>(FBelief.size());
-    FEstimate.ProtectionRadius = ProtectionRadius(centre);
+    FEstimate.ProtectionRadius = FDropped > ProtectionRisk ? std::numeric_limits<double>::infinity()
+                                                           : ProtectionRadius(centre);
     // Off the maps nothing read could show a move it was not told of: it dead-reckons there,
     // but accepts nothing.
     const bool coasting = FSinceConfirmed > FParams.CoastSteps;
+    // A far place that still holds more than the protection risk of the belief is a doubt the
+    // 2 px share does not show: ambiguous.
+    const bool wide = FEstimate.ProtectionRadius > FParams.MostProtectionRadius;
     if (confidence >= FParams.AcceptWithin2 && FPending == 0 && FOverMap && !FEntering &&
-        !coasting && !FSuspect) {
+        !coasting && !FSuspect && !wide) {
         FEstimate.State = TNavState::Localised;
         FEstimate.Refusal = TRefusal::None;
     } else {

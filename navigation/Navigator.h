@@ -72,6 +72,8 @@ struct TNavParams {
     // (LearnCells); 0 learns nothing.
     double DriftLearning = 0.05;
     double CellLearning = 0.05;
+    // The widest protection radius (px) of an accepted estimate.
+    double MostProtectionRadius = 10;
 };
 
 // Raises std::invalid_argument naming the first parameter outside its range.
@@ -186,6 +188,10 @@ class TNavigator final : public TNavigationMethod {
     double FDrift = 0;     // squared pixels a step the estimate moved at readings (LearnDrift)
     std::vector<double> FCellWrong; // each cell's share of readings wrong, lately (LearnCells)
     TSampleBits FMask;              // the cells compared
+    // The share of the belief left out for its budget since the place was last given or looked
+    // up in full: held nowhere, so counted against the confidence and the protection radius.
+    double FDropped = 0;
+    bool FSpreading = true; // the belief is small enough to spread in this step
 };
 
 // The most per-cell error the weighing assumes, and the weight of a reading in what is learnt.

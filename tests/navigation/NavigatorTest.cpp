@@ -470,23 +470,41 @@ bool Within(const TRuleCase& c, const TNavCounters& counters) {
            (c.MostRefused < 0 || Refused(counters) <= c.MostRefused);
 }
 
+// Twin stars 40 rows apart, the lower one with two marks beside its centre; knowing nothing, it
+// flies over the upper one and reads the lower one's sample first.
+TNavCounters FlyOverMisreadTwins(const TNavParams& params) {
+    TGround ground;
+    ground.Star(50, 30).Star(50, 70).Mark(51, 71).Mark(49, 69);
+    return FlyNavigator(ground, params, TPoint{50, 30}, false, 20,
+                        [](int step, TPoint&, TNavigator&, const TMapAtlas& atlas) {
+                            return step == 0 ? atlas.SampleAt(OnMap(50, 70)) : std::nullopt;
+                        });
+}
+
 std::vector<TRuleCase> RuleCases() {
     return {
         // Twin stars 40 rows apart, the lower one with two marks beside its centre. Knowing
         // nothing, the first reading over the upper star is read with those two cells wrong:
         // it is the lower star's sample exactly. The readings after it tell the twins apart;
         // accepted at once, the chance match is 40 px off.
+        // (The radius limit, which catches the same chance match, is lifted here.)
         {"ConfirmReadings",
          [](bool weakened) {
-             TGround ground;
-             ground.Star(50, 30).Star(50, 70).Mark(51, 71).Mark(49, 69);
              TNavParams params;
+             params.MostProtectionRadius = 1000;
              params.ConfirmReadings = weakened ? 0 : 3;
-             return FlyNavigator(ground, params, TPoint{50, 30}, false, 20,
-                                 [](int step, TPoint&, TNavigator&, const TMapAtlas& atlas) {
-                                     return step == 0 ? atlas.SampleAt(OnMap(50, 70))
-                                                      : std::nullopt;
-                                 });
+             return FlyOverMisreadTwins(params);
+         },
+         0, -1},
+        // The same chance match, with no confirming readings asked for: while the twin it did
+        // not choose still holds more than a ten-thousandth of the belief 40 px away, the
+        // estimate is not accepted.
+        {"MostProtectionRadius",
+         [](bool weakened) {
+             TNavParams params;
+             params.ConfirmReadings = 0;
+             params.MostProtectionRadius = weakened ? 1000 : 10;
+             return FlyOverMisreadTwins(params);
          },
          0, -1},
         // Over the upper of two stars, the lower one with five marks around its centre; moved
@@ -680,6 +698,7 @@ TEST(Navigator, CellsLitByNoiseOverEmptyGroundDoNotEndTheCoasting) {
     TNavParams params;
     params.WindSwitch = 0;
     params.ProcessNoise = 0;
+    params.MostProtectionRadius = 1000; // a far doubt left by the noise refuses nothing here
     for (uint32_t seed : {1u, 2u}) {
         TNavigatedSteering steering(atlas, params, 8, seed);
         steering.Reset(OnMap(5, 30));
