@@ -301,6 +301,15 @@ void TNavigator::LearnCells(TSampleBits raw) {
     }
 }
 
+void TNavigator::Discount(TSampleBits sample) {
+    // The belief left out lies at places unknown: it explains a reading as well as the belief
+    // does with the chance that a place taken at random does.
+    const std::span<const TAtlasPlace> places = FAtlas.Places();
+    Within(places, sample, FMask, FBestDistance, FNear);
+    const double chance = static_cast<double>(FNear.size()) / static_cast<double>(places.size());
+    FDropped = FDropped * chance / (FDropped * chance + (1 - FDropped));
+}
+
 bool TNavigator::ExpectsLit(TPoint p) const {
     const std::optional<TSampleBits> expected = FAtlas.SampleAt(p);
     return expected && ((expected->Lo & FMask.Lo) != 0 || (expected->Hi & FMask.Hi) != 0);
@@ -345,6 +354,9 @@ void TNavigator::Track(const std::optional<TSampleBits>& raw,
             }
             if (lit) {
                 Learn(FBestDistance);
+            }
+            if (FDropped > 0 && sample && Distinctive(*sample)) {
+                Discount(*sample);
             }
             Prune();
             Summarise(FSuspect ? TRefusal::Inconsistent : RefusalOf(sample, TRefusal::Ambiguous));
@@ -510,9 +522,14 @@ bool TNavigator::Weigh(const std::optional<TSampleBits>& sample) {
         return false;
     }
     const bool empty = sample && sample->Empty();
+    // The weight of each distance once, not for every hypothesis.
+    FWeights.resize(static_cast<std::size_t>(CandidateDistance()) + 1);
+    for (int d = best; d <= CandidateDistance(); ++d) {
+        FWeights[static_cast<std::size_t>(d)] =
+            empty ? EmptyLikelihood(d, best) : Likelihood(d, best);
+    }
     for (std::size_t i = 0; i < FNext.size(); ++i) {
-        FNext[i].Weight *=
-            empty ? EmptyLikelihood(FDistance[i], best) : Likelihood(FDistance[i], best);
+        FNext[i].Weight *= FWeights[static_cast<std::size_t>(FDistance[i])];
     }
     FBestDistance = best;
     FBelief.swap(FNext);
@@ -575,6 +592,10 @@ bool TNavigator::Relocate(TSampleBits sample) {
         return false;
     }
     FBestDistance = best;
+    FWeights.resize(static_cast<std::size_t>(CandidateDistance()) + 1);
+    for (int d = best; d <= CandidateDistance(); ++d) {
+        FWeights[static_cast<std::size_t>(d)] = Likelihood(d, best);
+    }
     // Places whose likelihood falls below the negligible share of the best's are left out, and
     // so are negligible wind phases.
     const int span = static_cast<int>(std::floor(std::log(FParams.Negligible) / LogPerCell()));
@@ -593,7 +614,7 @@ bool TNavigator::Relocate(TSampleBits sample) {
         double kept = 0;
         double dropped = 0;
         for (std::size_t i = 0; i < FNear.size(); ++i) {
-            (i < most ? kept : dropped) += Likelihood(FNear[i].second, best);
+            (i < most ? kept : dropped) += FWeights[static_cast<std::size_t>(FNear[i].second)];
         }
         FDropped = dropped / (kept + dropped);
         FNear.resize(most);
@@ -612,7 +633,7 @@ bool TNavigator::Relocate(TSampleBits sample) {
         }
     }
     for (std::size_t i = 0; i < FBelief.size(); ++i) {
-        FBelief[i].Weight *= Likelihood(FDistance[i], best);
+        FBelief[i].Weight *= FWeights[static_cast<std::size_t>(FDistance[i])];
     }
     std::sort(FBelief.begin(), FBelief.end(), InOrder);
     return true;

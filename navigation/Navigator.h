@@ -49,7 +49,7 @@ struct TNavParams {
     double WindSwitch = 3e-4;     // assumed chance that a step starts or stops the wind
     int32_t ConfirmReadings = 3;  // readings of the ground after a global look-up before accepting
     double Negligible = 1e-9;     // hypotheses lighter than this share of the heaviest are dropped
-    int32_t MaxHypotheses = 6000; // the lightest beyond this many are dropped
+    int32_t MaxHypotheses = 3000; // the lightest beyond this many are dropped
     int32_t InconsistentMargin = 4; // cells by which a place elsewhere must match a reading
                                     // better than the belief to contradict it
     // The chance that a step moves the probe one pixel up, and the same down, beyond the
@@ -112,6 +112,9 @@ class TNavigator final : public TNavigationMethod {
     // Learns which cells read other than the accepted place's sample (a smudge, a dead cell) and
     // leaves those that do more often than not out of every comparison.
     void LearnCells(TSampleBits raw);
+    // Weighs the belief left out for the budget by a distinctive reading that the belief held
+    // explains.
+    void Discount(TSampleBits sample);
     // Whether the sample at p lights a cell that is compared.
     bool ExpectsLit(TPoint p) const;
     // The Hamming distance over the cells not left out.
@@ -175,6 +178,7 @@ class TNavigator final : public TNavigationMethod {
     std::vector<int> FDistance;                 // scratch of Weigh and Relocate
     std::vector<std::pair<int32_t, int>> FNear; // scratch of Relocate: place, distance
     std::vector<double> FRings;                 // scratch of ProtectionRadius
+    std::vector<double> FWeights;               // scratch: the weight of each distance
     TNavEstimate FEstimate;
     int32_t FPending = 0; // readings a global look-up still needs before it is accepted
     bool FOverMap = true; // the last reading was of a map (or the position was given)
