@@ -23,9 +23,9 @@ namespace {
 // the same mean), 2-pixel gusts every fifth step, 1-pixel gusts upward every fifth step.
 enum class TWind { Modelled, Switching, RandomGusts, TwoPixel, Upward };
 // A move of the craft once a crossing: its probe put left of a map (on one of its rows), on a
-// map's first row or column inside it, anywhere inside it, inside it where it reads nothing;
-// or a slip of 1 to 3 pixels up or down.
-enum class TMove { None, LeftOfMap, Edge, Interior, EmptyGround, Slip };
+// map's first row or column inside it, inside it where it reads something, inside it where it
+// reads nothing, anywhere inside it; or a slip of 1 to 3 pixels up or down.
+enum class TMove { None, LeftOfMap, Edge, Interior, EmptyGround, AnywhereOnAMap, Slip };
 // The demo's maps, or map sets made here: four identical twins (the first map, its border
 // too), periodic stars, stripes, a single star.
 enum class TMaps { Demo, Twins, Periodic, Stripes, SingleStar };
@@ -63,10 +63,20 @@ const TScenario Scenarios[] = {
     {"move onto empty ground (untold)", {}, TWind::Modelled, TMove::EmptyGround, false},
     {"slips of 1-3 px (untold)", {}, TWind::Modelled, TMove::Slip, false},
     {"late start", {}, TWind::Modelled, TMove::None, false, true},
-    {"maps: identical twins", {}, TWind::Modelled, TMove::None, false, false, TMaps::Twins},
-    {"maps: periodic stars", {}, TWind::Modelled, TMove::None, false, false, TMaps::Periodic},
-    {"maps: stripes", {}, TWind::Modelled, TMove::None, false, false, TMaps::Stripes},
-    {"maps: a single star", {}, TWind::Modelled, TMove::None, false, false, TMaps::SingleStar},
+    // The made map sets, each with a move a crossing (told) to anywhere on a map.
+    {.Name = "maps: identical twins",
+     .Move = TMove::AnywhereOnAMap,
+     .Told = true,
+     .Maps = TMaps::Twins},
+    {.Name = "maps: periodic stars",
+     .Move = TMove::AnywhereOnAMap,
+     .Told = true,
+     .Maps = TMaps::Periodic},
+    {.Name = "maps: stripes", .Move = TMove::AnywhereOnAMap, .Told = true, .Maps = TMaps::Stripes},
+    {.Name = "maps: a single star",
+     .Move = TMove::AnywhereOnAMap,
+     .Told = true,
+     .Maps = TMaps::SingleStar},
 };
 
 // A star of 5-pixel arms and diagonals of 3 around (cx, cy).
@@ -149,7 +159,7 @@ TPoint MoveTarget(TMove kind, const TMapAtlas& atlas, TPoint probe, std::mt19937
         }
         const bool empty = sample->Empty();
         if ((kind == TMove::EmptyGround && empty) || (kind == TMove::Interior && !empty) ||
-            kind == TMove::Edge) {
+            kind == TMove::Edge || kind == TMove::AnywhereOnAMap) {
             return p;
         }
     }
