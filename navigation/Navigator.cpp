@@ -156,6 +156,7 @@ void CheckNavParams(const TNavParams& p) {
     require(p.LocalReach >= 0 && p.LocalReach <= 50, "LocalReach must lie in 0 .. 50");
     require(p.LocalPrior >= 0 && p.LocalPrior < 1, "LocalPrior must lie in 0 .. 1");
     require(p.StuckReading >= 0 && p.StuckReading < 1, "StuckReading must lie in 0 .. 1");
+    require(p.SuspectShare >= 0 && p.SuspectShare <= 1, "SuspectShare must lie in 0 .. 1");
     require(p.ReadingFloor >= 0 && p.ReadingFloor < 1, "ReadingFloor must lie in 0 .. 1");
     require(p.DriftLearning >= 0 && p.DriftLearning <= 1, "DriftLearning must lie in 0 .. 1");
     require(p.CellLearning >= 0 && p.CellLearning <= 1, "CellLearning must lie in 0 .. 1");
@@ -490,6 +491,14 @@ TRefusal TNavigator::RefusalOf(const std::optional<TSampleBits>& sample, TRefusa
     return sample->Empty() ? TRefusal::EmptySample : otherwise;
 }
 
+double TNavigator::TotalWeight() const {
+    double total = 0;
+    for (const THypothesis& h : FBelief) {
+        total += h.Weight;
+    }
+    return total;
+}
+
 bool TNavigator::Weigh(const std::optional<TSampleBits>& sample) {
     // A reading off every map rules out every hypothesis over one, and the other way round;
     // over a map, the hypothesis is weighed by how far its stored sample is from the reading.
@@ -513,7 +522,15 @@ bool TNavigator::Weigh(const std::optional<TSampleBits>& sample) {
             best = std::min(best, d);
         }
     }
-    FSuspect = sample && sample->Empty() && best >= InconsistentMargin();
+    // An empty reading where most of the belief expects lit cells may be a stuck sensor as
+    // well as a move: it is held suspect rather than let pull the belief onto empty ground.
+    double expectsNothing = 0;
+    for (std::size_t i = 0; i < FNext.size(); ++i) {
+        expectsNothing += FDistance[i] == 0 ? FNext[i].Weight : 0.0;
+    }
+    FSuspect =
+        sample && sample->Empty() &&
+        (best >= InconsistentMargin() || expectsNothing < FParams.SuspectShare * TotalWeight());
     if (FSuspect) {
         FBestDistance = 0;
         return true;

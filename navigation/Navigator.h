@@ -66,6 +66,9 @@ struct TNavParams {
     // The chance that a reading lights no cell whatever lies under the probe (a stuck sensor):
     // an empty reading weighs the places that expect lit cells down by no more than this.
     double StuckReading = 0.01;
+    // An empty reading is held suspect where less than this share of the belief expects to
+    // read nothing (0: only where every place held expects several lit cells).
+    double SuspectShare = 0.5;
     // The least weight one reading gives a place against the best, however far its sample.
     double ReadingFloor = 1e-3;
     // The weight of a reading in what is learnt of the motion (LearnDrift) and of each cell
@@ -123,6 +126,8 @@ class TNavigator final : public TNavigationMethod {
     // reading where the belief expects several lit cells is held suspect instead: the belief
     // stays as it was (a stuck sensor reads nothing as well).
     bool Weigh(const std::optional<TSampleBits>& sample);
+    // The belief's weight in all.
+    double TotalWeight() const;
     // Adds the places near the estimate that match a reading better than the belief does.
     void Reseed(TSampleBits sample, TPoint around);
     // Where each phase and calm go in one step: the wind's gust, and its starting or stopping.

@@ -481,6 +481,16 @@ TNavCounters FlyOverMisreadTwins(const TNavParams& params) {
                         });
 }
 
+// Along a row of stars from a known start, the sensor reading nothing for 5 readings.
+TNavCounters FlyWithAStuckSensor(const TNavParams& params) {
+    return FlyNavigator(StarRow(), params, TPoint{5, 30}, true, 90,
+                        [](int step, TPoint&, TNavigator&, const TMapAtlas&) {
+                            return step >= 9 && step < 14
+                                       ? std::optional<TSampleBits>(TSampleBits{})
+                                       : std::nullopt;
+                        });
+}
+
 std::vector<TRuleCase> RuleCases() {
     return {
         // Twin stars 40 rows apart, the lower one with two marks beside its centre. Knowing
@@ -543,8 +553,10 @@ std::vector<TRuleCase> RuleCases() {
         {"Jolted",
          [](bool weakened) {
              const TGround ground = StarRow();
+             TNavParams params;
+             params.SuspectShare = 0; // the empty readings after the move are not held suspect
              return FlyNavigator(
-                 ground, TNavParams{}, TPoint{5, 30}, true, 60,
+                 ground, params, TPoint{5, 30}, true, 60,
                  [weakened](int step, TPoint& truth, TNavigator& navigator, const TMapAtlas&) {
                      if (step == 25) {
                          truth.Y += 40;
@@ -587,15 +599,20 @@ std::vector<TRuleCase> RuleCases() {
         // readings must not drag the belief onto the empty ground beside the stars.
         {"StuckReading",
          [](bool weakened) {
-             const TGround ground = StarRow();
              TNavParams params;
+             params.SuspectShare = 0;
              params.StuckReading = weakened ? 0 : 0.01;
-             return FlyNavigator(ground, params, TPoint{5, 30}, true, 90,
-                                 [](int step, TPoint&, TNavigator&, const TMapAtlas&) {
-                                     return step >= 9 && step < 14
-                                                ? std::optional<TSampleBits>(TSampleBits{})
-                                                : std::nullopt;
-                                 });
+             return FlyWithAStuckSensor(params);
+         },
+         0, -1},
+        // The same, weighing empty readings in full: held suspect where most of the belief
+        // expects lit cells, they leave it where it was.
+        {"SuspectShare",
+         [](bool weakened) {
+             TNavParams params;
+             params.StuckReading = 0;
+             params.SuspectShare = weakened ? 0 : 0.5;
+             return FlyWithAStuckSensor(params);
          },
          0, -1},
         // A wind it does not model: the probe drifts a pixel down every 4th step, untold, over
