@@ -16,7 +16,7 @@ fail() {
 }
 # run <args...>: runs the program (a small evaluation) with a deadline; sets code and err.
 run() {
-    timeout 60 "$exe" --trials 2 --crossings 1 "$@" >stdout.txt 2>stderr.txt
+    timeout 60 "$exe" --trials 2 --crossings 1 --relocations 1 "$@" >stdout.txt 2>stderr.txt
     code=$?
     err=$(cat stderr.txt)
 }
@@ -67,7 +67,7 @@ done
 ) || failures=$((failures + $?))
 
 # Standard output on a full device: exit 1 with the reason, no files.
-timeout 60 "$exe" --trials 2 --crossings 1 --out full --map map.bmp >/dev/full 2>stderr.txt
+timeout 60 "$exe" --trials 2 --crossings 1 --relocations 1 --out full --map map.bmp >/dev/full 2>stderr.txt
 code=$?
 [ "$code" = 1 ] || fail ">/dev/full: exit $code, not 1"
 grep -q "standard output: No space left on device" stderr.txt || fail ">/dev/full: $(cat stderr.txt)"
@@ -94,7 +94,7 @@ cp map.bmp $'\xff\xfe.bmp'
 cp map.bmp "$odd.bmp"
 cp map.bmp a/m.bmp
 cp map.bmp b/m.bmp
-env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout 60 "$exe" --trials 2 \
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout 60 "$exe" --trials 2 --relocations 1 \
     --crossings 1 --out names --csv names/t.csv --map $'\xff\xfe.bmp' --map "$odd.bmp" \
     --map a/m.bmp --map b/m.bmp >stdout.txt 2>stderr.txt
 code=$?
