@@ -64,15 +64,20 @@ void SortAndMerge(std::vector<THypothesis>& belief, std::size_t ordered = 0) {
 }
 
 // The scans over every place, built twice: with the processor's population count where it has
-// one, with the portable routine elsewhere (picked when the program loads).
-[[gnu::target_clones("popcnt", "default")]] int MaskedDistance(TSampleBits a, TSampleBits b,
-                                                               TSampleBits mask) {
+// one, with the portable routine elsewhere (picked when the program loads). ThreadSanitizer
+// cannot run that choice, which comes before it is set up: its build takes the portable one.
+#if defined(__SANITIZE_THREAD__)
+#define POPCOUNT_CLONES
+#else
+#define POPCOUNT_CLONES [[gnu::target_clones("popcnt", "default")]]
+#endif
+POPCOUNT_CLONES int MaskedDistance(TSampleBits a, TSampleBits b, TSampleBits mask) {
     return std::popcount((a.Lo ^ b.Lo) & mask.Lo) + std::popcount((a.Hi ^ b.Hi) & mask.Hi);
 }
 
 // Whether some place lies within most cells of sample, compared over mask.
-[[gnu::target_clones("popcnt", "default")]] bool
-AnyWithin(std::span<const TAtlasPlace> places, TSampleBits sample, TSampleBits mask, int most) {
+POPCOUNT_CLONES bool AnyWithin(std::span<const TAtlasPlace> places, TSampleBits sample,
+                               TSampleBits mask, int most) {
     for (const TAtlasPlace& place : places) {
         const int d = std::popcount((sample.Lo ^ place.Sample.Lo) & mask.Lo) +
                       std::popcount((sample.Hi ^ place.Sample.Hi) & mask.Hi);
@@ -85,10 +90,8 @@ AnyWithin(std::span<const TAtlasPlace> places, TSampleBits sample, TSampleBits m
 
 // Every place within most cells of sample, compared over mask, as (index, distance) in near;
 // the least distance, or most + 1 when none is.
-[[gnu::target_clones("popcnt", "default")]] int Within(std::span<const TAtlasPlace> places,
-                                                       TSampleBits sample, TSampleBits mask,
-                                                       int most,
-                                                       std::vector<std::pair<int32_t, int>>& near) {
+POPCOUNT_CLONES int Within(std::span<const TAtlasPlace> places, TSampleBits sample,
+                           TSampleBits mask, int most, std::vector<std::pair<int32_t, int>>& near) {
     near.clear();
     int best = most + 1;
     for (std::size_t i = 0; i < places.size(); ++i) {
