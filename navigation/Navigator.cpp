@@ -66,21 +66,25 @@ void SortAndMerge(std::vector<THypothesis>& belief, std::size_t ordered = 0) {
 // The scans over every place, built twice: with the processor's population count where it has
 // one, with the portable routine elsewhere (picked when the program loads). ThreadSanitizer
 // cannot run that choice, which comes before it is set up: its build takes the portable one.
+// The cells compared over mask in which a and b differ; inlined into each build below.
+inline int CellsApart(TSampleBits a, TSampleBits b, TSampleBits mask) {
+    return std::popcount((a.Lo ^ b.Lo) & mask.Lo) + std::popcount((a.Hi ^ b.Hi) & mask.Hi);
+}
+
 #if defined(__SANITIZE_THREAD__)
 #define POPCOUNT_CLONES
 #else
 #define POPCOUNT_CLONES [[gnu::target_clones("popcnt", "default")]]
 #endif
 POPCOUNT_CLONES int MaskedDistance(TSampleBits a, TSampleBits b, TSampleBits mask) {
-    return std::popcount((a.Lo ^ b.Lo) & mask.Lo) + std::popcount((a.Hi ^ b.Hi) & mask.Hi);
+    return CellsApart(a, b, mask);
 }
 
 // Whether some place lies within most cells of sample, compared over mask.
 POPCOUNT_CLONES bool AnyWithin(std::span<const TAtlasPlace> places, TSampleBits sample,
                                TSampleBits mask, int most) {
     for (const TAtlasPlace& place : places) {
-        const int d = std::popcount((sample.Lo ^ place.Sample.Lo) & mask.Lo) +
-                      std::popcount((sample.Hi ^ place.Sample.Hi) & mask.Hi);
+        const int d = CellsApart(sample, place.Sample, mask);
         if (d <= most) {
             return true;
         }
@@ -95,8 +99,7 @@ POPCOUNT_CLONES int Within(std::span<const TAtlasPlace> places, TSampleBits samp
     near.clear();
     int best = most + 1;
     for (std::size_t i = 0; i < places.size(); ++i) {
-        const int d = std::popcount((sample.Lo ^ places[i].Sample.Lo) & mask.Lo) +
-                      std::popcount((sample.Hi ^ places[i].Sample.Hi) & mask.Hi);
+        const int d = CellsApart(sample, places[i].Sample, mask);
         if (d <= most) {
             near.emplace_back(static_cast<int32_t>(i), d);
             best = std::min(best, d);
@@ -670,10 +673,7 @@ void TNavigator::Prune() {
     // the belief's order (by X, then Y, then wind phase, calm first) stay.
     const auto most = static_cast<std::size_t>(FParams.MaxHypotheses);
     if (FBelief.size() > most) {
-        double all = 0;
-        for (const THypothesis& h : FBelief) {
-            all += h.Weight;
-        }
+        const double all = TotalWeight();
         std::nth_element(FBelief.begin(), FBelief.begin() + static_cast<std::ptrdiff_t>(most),
                          FBelief.end(), [](const THypothesis& a, const THypothesis& b) {
                              return a.Weight != b.Weight ? a.Weight > b.Weight : Before(a, b);
@@ -686,10 +686,7 @@ void TNavigator::Prune() {
         FBelief.resize(most);
         std::sort(FBelief.begin(), FBelief.end(), InOrder);
     }
-    double total = 0;
-    for (const THypothesis& h : FBelief) {
-        total += h.Weight;
-    }
+    const double total = TotalWeight();
     for (THypothesis& h : FBelief) {
         h.Weight /= total;
     }
