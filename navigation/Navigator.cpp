@@ -309,12 +309,29 @@ void TNavigator::LearnCells(TSampleBits raw) {
 }
 
 void TNavigator::Discount(TSampleBits sample) {
-    // The belief left out lies at places unknown: it explains a reading as well as the belief
-    // does with the chance that a place taken at random does.
+    // The belief left out lies at places unknown; it kept moving as the belief did, so it is
+    // where a place not held explains the reading. At worst it lies on the best of them: it is
+    // weighed as that place would be, or as beyond the contradiction margin where none comes
+    // that near. Places that read alike (stripes, twins) keep it as heavy as the belief.
     const std::span<const TAtlasPlace> places = FAtlas.Places();
-    Within(places, sample, FMask, FBestDistance, FNear);
-    const double chance = static_cast<double>(FNear.size()) / static_cast<double>(places.size());
-    FDropped = FDropped * chance / (FDropped * chance + (1 - FDropped));
+    const int most = FBestDistance + InconsistentMargin();
+    Within(places, sample, FMask, most, FNear);
+    const auto byPlace = [](const THypothesis& h, TPoint p) {
+        return h.Probe.X != p.X ? h.Probe.X < p.X : h.Probe.Y < p.Y;
+    };
+    int outside = most + 1;
+    for (const auto& [index, d] : FNear) {
+        if (d >= outside) {
+            continue;
+        }
+        const TPoint p = places[static_cast<std::size_t>(index)].Probe;
+        const auto held = std::lower_bound(FBelief.begin(), FBelief.end(), p, byPlace);
+        if (held == FBelief.end() || held->Probe != p) {
+            outside = d;
+        }
+    }
+    const double weight = FDropped * Likelihood(outside, FBestDistance);
+    FDropped = weight / (weight + (1 - FDropped));
 }
 
 bool TNavigator::ExpectsLit(TPoint p) const {
@@ -578,21 +595,22 @@ void TNavigator::Reseed(TSampleBits sample, TPoint around) {
         FBelief.begin(), FBelief.end(),
         [](const THypothesis& a, const THypothesis& b) { return a.Weight < b.Weight; });
     const int8_t phase = heaviest->WindPhase;
-    const double share = FParams.LocalPrior / ((2.0 * reach + 1) * (2.0 * reach + 1));
+    const double share = FParams.LocalPrior / (2.0 * reach + 1);
     const int before = FBestDistance;
     const std::size_t held = FBelief.size();
+    // The craft's own motion across is exact: what the motion model leaves out (slips, gusts,
+    // the wind switched) moves the probe up or down, so only the estimate's column is searched.
+    // A place beside it that matches better is another place, not a drift.
     for (int32_t dy = -reach; dy <= reach; ++dy) {
-        for (int32_t dx = -reach; dx <= reach; ++dx) {
-            const TPoint p{around.X + dx, around.Y + dy};
-            const std::optional<TSampleBits> expected = FAtlas.SampleAt(p);
-            if (!expected) {
-                continue;
-            }
-            const int d = Distance(sample, *expected);
-            if (d < before) {
-                FBelief.push_back(THypothesis{p, share * Likelihood(d, before), phase});
-                FBestDistance = std::min(FBestDistance, d);
-            }
+        const TPoint p{around.X, around.Y + dy};
+        const std::optional<TSampleBits> expected = FAtlas.SampleAt(p);
+        if (!expected) {
+            continue;
+        }
+        const int d = Distance(sample, *expected);
+        if (d < before) {
+            FBelief.push_back(THypothesis{p, share * Likelihood(d, before), phase});
+            FBestDistance = std::min(FBestDistance, d);
         }
     }
     if (FBelief.size() > held) {

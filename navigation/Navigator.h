@@ -58,9 +58,10 @@ struct TNavParams {
     // Readings in a row that lit no cell after which the estimate is no longer accepted: over
     // ground that reads nothing a move it was not told of cannot show, so the estimate coasts.
     int32_t CoastSteps = 20;
-    // At a reading that lights a cell, the places within LocalReach pixels of the estimate that
-    // match it better than anything held join the belief, sharing LocalPrior of it: drift the
-    // motion model leaves out, larger than the process noise spreads.
+    // At a reading that lights a cell, the places up to LocalReach pixels above or below the
+    // estimate that match it better than anything held join the belief, sharing LocalPrior of
+    // it: drift the motion model leaves out, larger than the process noise spreads. The motion
+    // across is exact, so only the estimate's column is searched.
     int32_t LocalReach = 8;
     double LocalPrior = 1e-3;
     // The chance that a reading lights no cell whatever lies under the probe (a stuck sensor):
@@ -116,7 +117,7 @@ class TNavigator final : public TNavigationMethod {
     // leaves those that do more often than not out of every comparison.
     void LearnCells(TSampleBits raw);
     // Weighs the belief left out for the budget by a distinctive reading that the belief held
-    // explains.
+    // explains, as if it lay on the place not held that explains the reading best.
     void Discount(TSampleBits sample);
     // Whether the sample at p lights a cell that is compared.
     bool ExpectsLit(TPoint p) const;
@@ -128,7 +129,8 @@ class TNavigator final : public TNavigationMethod {
     bool Weigh(const std::optional<TSampleBits>& sample);
     // The belief's weight in all.
     double TotalWeight() const;
-    // Adds the places near the estimate that match a reading better than the belief does.
+    // Adds the places above and below the estimate that match a reading better than the belief
+    // does.
     void Reseed(TSampleBits sample, TPoint around);
     // Where each phase and calm go in one step: the wind's gust, and its starting or stopping.
     void AdvancePhases(const THypothesis& h, TPoint move);

@@ -635,7 +635,7 @@ std::vector<TRuleCase> RuleCases() {
                                  });
          },
          0, -1},
-        // A smudge: twelve neighbouring cells of the spiral's outer ring (80 .. 91) read the
+        // A smudge: twelve neighbouring cells of the spiral's outer ring (64 .. 75) read the
         // other way at every reading, over sparse speckled ground, three crossings each given
         // its start. Learnt, those cells are left out after the 14 accepted readings it takes
         // them to read wrong more often than not. Not learnt, they count as noise everywhere:
@@ -655,7 +655,7 @@ std::vector<TRuleCase> RuleCases() {
                          navigator.Reset(truth);
                      }
                      return std::optional<TSampleBits>(
-                         WithCellsFlipped(*atlas.SampleAt(truth), 80, 12));
+                         WithCellsFlipped(*atlas.SampleAt(truth), 64, 12));
                  });
          },
          0, 14},
@@ -734,4 +734,29 @@ TEST(Navigator, CellsLitByNoiseOverEmptyGroundDoNotEndTheCoasting) {
             ASSERT_FALSE(e.Accepted()) << seed << " at step " << i;
         }
     }
+}
+
+// Stripes two rows wide every ten rows, and twin stars on rows ten apart (k = 70, l = 35 and
+// k = 25, l = 45); knowing nothing, the probe flies along row 35 from k = 50. Its first reading
+// matches every place between the stripes alike; the budget keeps the leftmost hundred, so the
+// truth is left out. Twenty steps on, the probe reads the star on its row, and the place held on
+// the twin's row explains that exactly. The star on the probe's row, at a place not held,
+// explains it as well: the belief left out stays as heavy as before, and nothing is accepted.
+TEST(Navigator, TheBeliefLeftOutStaysWhereLookAlikePlacesNotHeldExplainTheReadings) {
+    TGround ground;
+    for (int k = -RasterMargin; k <= 100 + RasterMargin; ++k) {
+        for (int l = -RasterMargin; l <= 100 + RasterMargin; ++l) {
+            if (((l % 10) + 10) % 10 < 2) {
+                ground.Mark(k, l);
+            }
+        }
+    }
+    ground.Star(70, 35).Star(25, 45);
+    TNavParams params;
+    params.MaxHypotheses = 600;
+    const TNavCounters c = FlyNavigator(
+        ground, params, TPoint{50, 35}, false, 40,
+        [](int, TPoint&, TNavigator&, const TMapAtlas&) { return std::optional<TSampleBits>{}; });
+    EXPECT_EQ(c.AcceptedWrong, 0);
+    EXPECT_EQ(c.Accepted, 0);
 }
