@@ -214,6 +214,8 @@ void TNavigator::Forget() {
 void TNavigator::Predict(TPoint move) {
     FEstimate.Probe.X += move.X;
     FEstimate.Probe.Y += move.Y;
+    FPlace.X += move.X;
+    FPlace.Y += move.Y;
     if (FBelief.empty()) {
         // No place held: the wind's phases still turn.
         FNext.clear();
@@ -293,7 +295,7 @@ const TNavEstimate& TNavigator::Observe(const std::optional<TSampleBits>& raw) {
 }
 
 void TNavigator::LearnCells(TSampleBits raw) {
-    const std::optional<TSampleBits> expected = FAtlas.SampleAt(FEstimate.Probe);
+    const std::optional<TSampleBits> expected = FAtlas.SampleAt(FPlace);
     if (!expected) {
         return;
     }
@@ -361,7 +363,7 @@ void TNavigator::Track(const std::optional<TSampleBits>& raw,
     }
     ++FSinceConfirmed;
     FSuspect = false;
-    const TPoint around = FEstimate.Probe;
+    const TPoint around = FPlace;
     if (!FBelief.empty() && Weigh(sample)) {
         if (lit) {
             Reseed(*sample, around);
@@ -385,7 +387,7 @@ void TNavigator::Track(const std::optional<TSampleBits>& raw,
             Prune();
             Summarise(FSuspect ? TRefusal::Inconsistent : RefusalOf(sample, TRefusal::Ambiguous));
             if (lit) {
-                LearnDrift(around, FEstimate.Probe, steps);
+                LearnDrift(around, FPlace, steps);
             }
             if (FEstimate.Accepted() && raw && !raw->Empty()) {
                 LearnCells(*raw);
@@ -744,6 +746,35 @@ void TNavigator::Summarise(TRefusal refusal) {
         if (around > confidence) {
             centre = mean;
             confidence = around;
+        }
+    }
+    FPlace = centre;
+    // Where the wind or a slip may have parted the belief into tracks a few pixels apart, a
+    // point between them may hold enough of it within 2 px where neither does: the estimate
+    // moves there. What is learnt and searched stays with the place.
+    if (confidence < FParams.AcceptWithin2) {
+        // Only hypotheses within twice the 2 px of the heaviest can lie near such a point.
+        const TPoint top = heaviest->Probe;
+        const auto span = static_cast<int32_t>(NearFixDistance);
+        FLocal.clear();
+        for (const THypothesis& h : FBelief) {
+            if (std::abs(h.Probe.X - top.X) <= 2 * span &&
+                std::abs(h.Probe.Y - top.Y) <= 2 * span) {
+                FLocal.push_back(h);
+            }
+        }
+        for (int32_t dy = -span; dy <= span; ++dy) {
+            for (int32_t dx = -span; dx <= span; ++dx) {
+                const TPoint c{top.X + dx, top.Y + dy};
+                double mass = 0;
+                for (const THypothesis& h : FLocal) {
+                    mass += IsNear(h.Probe, c) ? h.Weight : 0.0;
+                }
+                if (mass > confidence) {
+                    centre = c;
+                    confidence = mass;
+                }
+            }
         }
     }
     // The belief left out for its budget may hold the truth.

@@ -46,7 +46,7 @@ struct TNavParams {
     double AcceptWithin2 = 0.99;       // probability within 2 px needed to accept
     int32_t MaxCandidateDistance = 12; // Hamming distance beyond which a place is not a candidate
     int32_t WindPeriod = 5;       // steps from one gust to the next while the wind blows (1..100)
-    double WindSwitch = 3e-4;     // assumed chance that a step starts or stops the wind
+    double WindSwitch = 3e-3;     // assumed chance that a step starts or stops the wind
     int32_t ConfirmReadings = 3;  // readings of the ground after a global look-up before accepting
     double Negligible = 1e-9;     // hypotheses lighter than this share of the heaviest are dropped
     int32_t MaxHypotheses = 3000; // the lightest beyond this many are dropped
@@ -186,7 +186,11 @@ class TNavigator final : public TNavigationMethod {
     std::vector<std::pair<int32_t, int>> FNear; // scratch of Relocate: place, distance
     std::vector<double> FRings;                 // scratch of ProtectionRadius
     std::vector<double> FWeights;               // scratch: the weight of each distance
+    std::vector<THypothesis> FLocal;            // scratch of Summarise: those near the heaviest
     TNavEstimate FEstimate;
+    // The heaviest hypothesis, or the mean of its neighbourhood where that holds more: what is
+    // learnt of the cells and the motion, and what is searched around, is taken there.
+    TPoint FPlace;
     int32_t FPending = 0; // readings a global look-up still needs before it is accepted
     bool FOverMap = true; // the last reading was of a map (or the position was given)
     // Onto a map from off the maps, and no distinctive reading has agreed with the belief yet.

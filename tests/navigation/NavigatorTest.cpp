@@ -625,6 +625,7 @@ std::vector<TRuleCase> RuleCases() {
          [](bool weakened) {
              const TGround ground = Speckled(1, 4, 40, 72);
              TNavParams params;
+             params.WindSwitch = 0; // its wind is steady: only the drift learnt spreads it
              params.DriftLearning = weakened ? 0 : 0.05;
              return FlyNavigator(ground, params, TPoint{5, 50}, true, 95,
                                  [](int step, TPoint& truth, TNavigator&, const TMapAtlas&) {
@@ -759,4 +760,28 @@ TEST(Navigator, TheBeliefLeftOutStaysWhereLookAlikePlacesNotHeldExplainTheReadin
         [](int, TPoint&, TNavigator&, const TMapAtlas&) { return std::optional<TSampleBits>{}; });
     EXPECT_EQ(c.AcceptedWrong, 0);
     EXPECT_EQ(c.Accepted, 0);
+}
+
+// Given its place over empty ground with nothing known of the wind, the belief holds every wind
+// phase alike; twenty steps on, the five phases of the wind have each gusted four times and the
+// calm has not: five sixths of the belief lie 4 px below the sixth. Neither track holds 0.99 of
+// it within 2 px; the point between them holds all of it.
+TEST(Navigator, BetweenTwoTracksTheEstimateHoldsBoth) {
+    const TGround ground;
+    const auto spiral = MakeSpiral(100);
+    const TMapAtlas atlas(ground.Sites(), *spiral);
+    TNavParams params;
+    params.ProcessNoise = 0;
+    params.WindSwitch = 0;
+    params.CoastSteps = 1000;
+    TNavigator navigator(atlas, params);
+    navigator.Reset(OnMap(50, 50));
+    for (int step = 1; step <= 20; ++step) {
+        navigator.Predict(TPoint{1, 0});
+        navigator.Observe(atlas.SampleAt(OnMap(50 + step, 50)));
+    }
+    const TNavEstimate& estimate = navigator.Estimate();
+    EXPECT_EQ(estimate.Probe, OnMap(70, 52));
+    EXPECT_TRUE(estimate.Accepted());
+    EXPECT_NEAR(estimate.Confidence, 1.0, 1e-9);
 }
