@@ -195,6 +195,7 @@ void TNavigator::Reset(TPoint p) {
     FEntering = false;
     FSinceConfirmed = 0;
     FSuspect = false;
+    FDoubted = false;
     FDropped = 0;
     Summarise(TRefusal::None);
 }
@@ -377,7 +378,11 @@ void TNavigator::Track(const std::optional<TSampleBits>& raw,
             // confirm nothing.
             if (lit && ExpectsLit(around)) {
                 FSinceConfirmed = 0;
+                FDoubted = false;
             }
+            // An empty reading where the belief expects lit cells may be a move as well as a
+            // stuck sensor: nothing is accepted until a reading confirms the belief again.
+            FDoubted = FDoubted || FSuspect;
             if (lit) {
                 Learn(FBestDistance);
             }
@@ -385,7 +390,7 @@ void TNavigator::Track(const std::optional<TSampleBits>& raw,
                 Discount(*sample);
             }
             Prune();
-            Summarise(FSuspect ? TRefusal::Inconsistent : RefusalOf(sample, TRefusal::Ambiguous));
+            Summarise(FDoubted ? TRefusal::Inconsistent : RefusalOf(sample, TRefusal::Ambiguous));
             if (lit) {
                 LearnDrift(around, FPlace, steps);
             }
@@ -406,6 +411,7 @@ void TNavigator::Track(const std::optional<TSampleBits>& raw,
         FPending = FParams.ConfirmReadings;
         FEntering = false;
         FSinceConfirmed = 0;
+        FDoubted = false;
         Prune();
         Summarise(contradicted ? TRefusal::Inconsistent : TRefusal::Ambiguous);
         return;
@@ -791,13 +797,13 @@ void TNavigator::Summarise(TRefusal refusal) {
     // 2 px share does not show: ambiguous.
     const bool wide = FEstimate.ProtectionRadius > FParams.MostProtectionRadius;
     if (confidence >= FParams.AcceptWithin2 && FPending == 0 && FOverMap && !FEntering &&
-        !coasting && !FSuspect && !wide) {
+        !coasting && !FDoubted && !wide) {
         FEstimate.State = TNavState::Localised;
         FEstimate.Refusal = TRefusal::None;
     } else {
         FEstimate.State = TNavState::Localising;
         const bool onlyCoasting = confidence >= FParams.AcceptWithin2 && FPending == 0 &&
-                                  FOverMap && !FEntering && !FSuspect;
+                                  FOverMap && !FEntering && !FDoubted;
         if (onlyCoasting) {
             refusal = TRefusal::Coasting;
         }

@@ -198,9 +198,11 @@ class TNavigator final : public TNavigationMethod {
     int FBestDistance = 0; // the last reading's distance from the nearest place held
     // Readings since one that lit a cell and agreed with the belief.
     int32_t FSinceConfirmed = 0;
-    bool FSuspect = false; // the last reading was held suspect: no fix from it
-    double FNoise = 0;     // cells a reading differs from the best place, lately (Learn)
-    double FDrift = 0;     // squared pixels a step the estimate moved at readings (LearnDrift)
+    bool FSuspect = false; // the last reading was held suspect
+    // A reading was held suspect since the last that confirmed the belief: no fix until one does.
+    bool FDoubted = false;
+    double FNoise = 0; // cells a reading differs from the best place, lately (Learn)
+    double FDrift = 0; // squared pixels a step the estimate moved at readings (LearnDrift)
     std::vector<double> FCellWrong; // each cell's share of readings wrong, lately (LearnCells)
     TSampleBits FMask;              // the cells compared
     // The share of the belief left out for its budget since the place was last given or looked

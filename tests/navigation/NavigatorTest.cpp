@@ -485,7 +485,7 @@ TNavCounters FlyOverMisreadTwins(const TNavParams& params) {
 TNavCounters FlyWithAStuckSensor(const TNavParams& params) {
     return FlyNavigator(StarRow(), params, TPoint{5, 30}, true, 90,
                         [](int step, TPoint&, TNavigator&, const TMapAtlas&) {
-                            return step >= 9 && step < 14
+                            return step >= 15 && step < 20
                                        ? std::optional<TSampleBits>(TSampleBits{})
                                        : std::nullopt;
                         });
@@ -547,16 +547,16 @@ std::vector<TRuleCase> RuleCases() {
                                  SlipAt(40, TPoint{0, 40}));
          },
          20, -1},
-        // Over the stars, the craft is moved 40 rows down onto empty ground; it is told it was
-        // jolted, not where to. An empty reading cannot be looked up: nothing is accepted
-        // after. Untold, it goes on accepting the old place, dead-reckoned, for a while.
+        // Past two stars, where the old place sees nothing for a while, the craft is moved 40
+        // rows down onto empty ground; it is told it was jolted, not where to. An empty reading
+        // cannot be looked up: nothing is accepted after. Untold, it goes on accepting the old
+        // place, dead-reckoned, until the coasting or the third star stops it.
         {"Jolted",
          [](bool weakened) {
-             const TGround ground = StarRow();
-             TNavParams params;
-             params.SuspectShare = 0; // the empty readings after the move are not held suspect
+             TGround ground;
+             ground.Star(10, 30).Star(20, 33).Star(70, 30);
              return FlyNavigator(
-                 ground, params, TPoint{5, 30}, true, 60,
+                 ground, TNavParams{}, TPoint{5, 30}, true, 60,
                  [weakened](int step, TPoint& truth, TNavigator& navigator, const TMapAtlas&) {
                      if (step == 25) {
                          truth.Y += 40;
@@ -595,8 +595,8 @@ std::vector<TRuleCase> RuleCases() {
                                  SlipAt(22, TPoint{0, -1}));
          },
          0, 0},
-        // Over the first stars the sensor sticks for five readings and reads nothing: the empty
-        // readings must not drag the belief onto the empty ground beside the stars.
+        // Over the stars the sensor sticks for five readings (15 .. 19) and reads nothing: the
+        // empty readings must not drag the belief onto the empty ground beside the stars.
         {"StuckReading",
          [](bool weakened) {
              TNavParams params;
@@ -784,4 +784,18 @@ TEST(Navigator, BetweenTwoTracksTheEstimateHoldsBoth) {
     EXPECT_EQ(estimate.Probe, OnMap(70, 52));
     EXPECT_TRUE(estimate.Accepted());
     EXPECT_NEAR(estimate.Confidence, 1.0, 1e-9);
+}
+
+// Given its place, the probe flies along row 30 towards a star at k = 30 and is moved 40 rows
+// down, untold, at k = 25, where the star is already in view of the old place. The empty
+// readings that follow are held suspect while the old place passes the star; past it, where the
+// old place expects nothing as well, they would agree with it again. Nothing confirms the old
+// place after the suspect readings, so nothing is accepted again.
+TEST(Navigator, AfterAReadingHeldSuspectItAcceptsNothingUntilAReadingConfirms) {
+    TGround ground;
+    ground.Star(30, 30);
+    const TNavCounters c =
+        FlyNavigator(ground, TNavParams{}, TPoint{10, 30}, true, 40, SlipAt(15, TPoint{0, 40}));
+    EXPECT_GT(c.Accepted, 0);
+    EXPECT_EQ(c.AcceptedWrong, 0);
 }
