@@ -166,6 +166,7 @@ void CheckNavParams(const TNavParams& p) {
     require(p.ReadingFloor >= 0 && p.ReadingFloor < 1, "ReadingFloor must lie in 0 .. 1");
     require(p.DriftLearning >= 0 && p.DriftLearning <= 1, "DriftLearning must lie in 0 .. 1");
     require(p.CellLearning >= 0 && p.CellLearning <= 1, "CellLearning must lie in 0 .. 1");
+    require(p.HeldShare > 0 && p.HeldShare <= 1, "HeldShare must lie above 0 and at most 1");
     require(p.MostProtectionRadius >= 0, "MostProtectionRadius must be at least 0");
 }
 
@@ -365,6 +366,14 @@ void TNavigator::Track(const std::optional<TSampleBits>& raw,
     ++FSinceConfirmed;
     FSuspect = false;
     const TPoint around = FPlace;
+    if (lit) {
+        FHeld.clear();
+        for (const THypothesis& h : FBelief) {
+            if (h.Weight >= FParams.HeldShare) {
+                FHeld.push_back(h.Probe);
+            }
+        }
+    }
     if (!FBelief.empty() && Weigh(sample)) {
         if (lit) {
             Reseed(*sample, around);
@@ -392,7 +401,7 @@ void TNavigator::Track(const std::optional<TSampleBits>& raw,
             Prune();
             Summarise(FDoubted ? TRefusal::Inconsistent : RefusalOf(sample, TRefusal::Ambiguous));
             if (lit) {
-                LearnDrift(around, FPlace, steps);
+                LearnDrift(HeldNearest(around), FPlace, steps);
             }
             if (FEstimate.Accepted() && raw && !raw->Empty()) {
                 LearnCells(*raw);
@@ -492,6 +501,21 @@ double TNavigator::Likelihood(int d, int best) const {
     // However far a place's sample lies from the reading, one reading weighs it down by no
     // more than ReadingFloor: errors that come together must not settle the belief at once.
     return std::max(std::exp(static_cast<double>(d - best) * LogPerCell()), FParams.ReadingFloor);
+}
+
+TPoint TNavigator::HeldNearest(TPoint otherwise) const {
+    // A jump onto a track the belief already held (the wind started or stopped, a phase it had
+    // not settled) is the model's own motion, not drift it leaves out.
+    TPoint from = otherwise;
+    int32_t nearest = std::numeric_limits<int32_t>::max();
+    for (const TPoint p : FHeld) {
+        const int32_t d = std::abs(p.X - FPlace.X) + std::abs(p.Y - FPlace.Y);
+        if (d < nearest) {
+            nearest = d;
+            from = p;
+        }
+    }
+    return from;
 }
 
 void TNavigator::LearnDrift(TPoint predicted, TPoint read, int32_t steps) {

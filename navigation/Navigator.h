@@ -11,11 +11,14 @@
 // reading up over every map and accepts that only once the following readings confirm it.
 //
 // Where its model ends it stays honest rather than sure: process noise, raised to what the
-// readings show of the motion, spreads the belief over ground that reads nothing; it coasts,
-// refusing, once no reading has confirmed it for a while; places near the estimate that match
-// a reading better rejoin the belief; an empty reading may be a stuck sensor; the sensor's
-// error is learnt, overall and cell by cell, so that errors that come together do not make a
-// chance match look certain; and no single reading weighs a place down beyond a floor.
+// readings show of the motion beyond the model's own, spreads the belief over ground that reads
+// nothing; it coasts, refusing, once no reading has confirmed it for a while; places above and
+// below the estimate that match a reading better rejoin the belief; an empty reading where it
+// expects lit cells may be a stuck sensor or a move, and nothing is accepted after one until a
+// reading confirms the belief; the sensor's error is learnt, overall and cell by cell, so that
+// errors that come together do not make a chance match look certain; no single reading weighs
+// a place down beyond a floor; and belief left out for the budget is weighed as the places not
+// held that explain the readings would be.
 #pragma once
 
 #include "navigation/MapAtlas.h"
@@ -76,6 +79,9 @@ struct TNavParams {
     // (LearnCells); 0 learns nothing.
     double DriftLearning = 0.05;
     double CellLearning = 0.05;
+    // What is learnt of the motion is the jump from the nearest place that held at least this
+    // share of the belief before the reading (1: from the place the belief predicted).
+    double HeldShare = 0.1;
     // The widest protection radius (px) of an accepted estimate.
     double MostProtectionRadius = 10;
 };
@@ -166,6 +172,9 @@ class TNavigator final : public TNavigationMethod {
     // cell, squared and per step since the last such reading, averaged over the recent ones. A
     // motion worse than modelled (another wind, slips) raises the process noise to match.
     void LearnDrift(TPoint predicted, TPoint read, int32_t steps);
+    // The place held before the reading (FHeld) nearest the place now, or otherwise when none
+    // was held with HeldShare of the belief.
+    TPoint HeldNearest(TPoint otherwise) const;
     double ProcessNoise() const;
     // The logarithm of the factor that each cell read differently costs.
     double LogPerCell() const;
@@ -186,7 +195,10 @@ class TNavigator final : public TNavigationMethod {
     std::vector<std::pair<int32_t, int>> FNear; // scratch of Relocate: place, distance
     std::vector<double> FRings;                 // scratch of ProtectionRadius
     std::vector<double> FWeights;               // scratch: the weight of each distance
-    std::vector<THypothesis> FLocal;            // scratch of Summarise: those near the heaviest
+    // Scratch of Track: the places the belief held with at least HeldShare of its weight before
+    // the reading.
+    std::vector<TPoint> FHeld;
+    std::vector<THypothesis> FLocal; // scratch of Summarise: those near the heaviest
     TNavEstimate FEstimate;
     // The heaviest hypothesis, or the mean of its neighbourhood where that holds more: what is
     // learnt of the cells and the motion, and what is searched around, is taken there.

@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
         << "| coasting limit | wind switch | accepted: nominal / wind switched / random gusts "
            "| wrong where the readings can tell | longest wrong run | most wrong of "
            "accepted |\n|---|---|---|---|---|---|\n";
-    for (const double windSwitch : {3e-4, 1e-3}) {
+    for (const double windSwitch : {3e-4, 3e-3}) {
         for (const int coast : {10, 15, 20, 25, 30}) {
             TNavParams params;
             params.CoastSteps = coast;

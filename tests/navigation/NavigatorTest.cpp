@@ -269,6 +269,7 @@ TEST(Navigator, RefusesParametersOutsideTheirRanges) {
         {"Negligible", [](TNavParams& p) { p.Negligible = 2; }},
         {"MaxHypotheses", [](TNavParams& p) { p.MaxHypotheses = 0; }},
         {"InconsistentMargin", [](TNavParams& p) { p.InconsistentMargin = -3; }},
+        {"HeldShare", [](TNavParams& p) { p.HeldShare = 0; }},
     };
     for (const TCase& c : cases) {
         TNavParams params;
@@ -660,6 +661,32 @@ std::vector<TRuleCase> RuleCases() {
                  });
          },
          0, 14},
+        // The wind switched: on for 30 steps (a pixel down every fifth), off for 20, untold,
+        // over speckled ground with an empty band of columns 40 .. 58, three crossings each
+        // given its start. At a lit reading after a switch the estimate moves onto the other
+        // track, which the belief already held: that is the model's own motion, and the
+        // belief stays as narrow over the band as the wind model leaves it. Learnt as drift,
+        // the switches spread it over the band, where it refuses.
+        {"HeldShare",
+         [](bool weakened) {
+             const TGround ground = Speckled(1, 4, 40, 58);
+             TNavParams params;
+             params.HeldShare = weakened ? 1 : 0.1;
+             return FlyNavigator(
+                 ground, params, TPoint{5, 50}, true, 270,
+                 [](int step, TPoint& truth, TNavigator& navigator, const TMapAtlas&) {
+                     if (step > 0 && step % 90 == 0) {
+                         truth.X -= 90;
+                         truth.Y += 7;
+                         navigator.Reset(truth);
+                     }
+                     if (step % 50 < 30 && step % 5 == 4) {
+                         truth.Y += 1;
+                     }
+                     return std::optional<TSampleBits>{};
+                 });
+         },
+         0, 2},
         // Twin stars 40 rows apart, knowing nothing, over the upper one. A mark beside the
         // upper star (58, 30) comes into view first and favours it by one cell (about 32 to
         // 1); three marks beside the lower one (59, 67 .. 73) come into view a step later,
