@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -723,18 +724,26 @@ void TNavigator::Prune() {
     // the belief's order (by X, then Y, then wind phase, calm first) stay.
     const auto most = static_cast<std::size_t>(FParams.MaxHypotheses);
     if (FBelief.size() > most) {
-        const double all = TotalWeight();
-        std::nth_element(FBelief.begin(), FBelief.begin() + static_cast<std::ptrdiff_t>(most),
-                         FBelief.end(), [](const THypothesis& a, const THypothesis& b) {
-                             return a.Weight != b.Weight ? a.Weight > b.Weight : Before(a, b);
-                         });
-        double dropped = 0;
-        for (std::size_t i = most; i < FBelief.size(); ++i) {
-            dropped += FBelief[i].Weight;
+        // The weight of the most-th heaviest; the belief is in order, so one pass that keeps
+        // the heavier ones and the first of those that weigh as much keeps it in order.
+        FWeights.clear();
+        for (const THypothesis& h : FBelief) {
+            FWeights.push_back(h.Weight);
         }
+        const auto cut = FWeights.begin() + static_cast<std::ptrdiff_t>(most - 1);
+        std::nth_element(FWeights.begin(), cut, FWeights.end(), std::greater<>());
+        const double least = *cut;
+        std::size_t ties =
+            most - static_cast<std::size_t>(std::count_if(FWeights.begin(), FWeights.end(),
+                                                          [least](double w) { return w > least; }));
+        const double all = TotalWeight();
+        double dropped = 0;
+        std::erase_if(FBelief, [&](const THypothesis& h) {
+            const bool keep = h.Weight > least || (h.Weight == least && ties > 0 && ties-- > 0);
+            dropped += keep ? 0.0 : h.Weight;
+            return !keep;
+        });
         FDropped += (1 - FDropped) * dropped / all;
-        FBelief.resize(most);
-        std::sort(FBelief.begin(), FBelief.end(), InOrder);
     }
     const double total = TotalWeight();
     for (THypothesis& h : FBelief) {

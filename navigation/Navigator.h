@@ -194,7 +194,7 @@ class TNavigator final : public TNavigationMethod {
     std::vector<int> FDistance;                 // scratch of Weigh and Relocate
     std::vector<std::pair<int32_t, int>> FNear; // scratch of Relocate: place, distance
     std::vector<double> FRings;                 // scratch of ProtectionRadius
-    std::vector<double> FWeights;               // scratch: the weight of each distance
+    std::vector<double> FWeights; // scratch: the weight of each distance, or of each hypothesis
     // Scratch of Track: the places the belief held with at least HeldShare of its weight before
     // the reading.
     std::vector<TPoint> FHeld;

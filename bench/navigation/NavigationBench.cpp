@@ -176,12 +176,15 @@ void BM_NavigatorRelocation(benchmark::State& state) {
 BENCHMARK(BM_NavigatorRelocation)->Arg(0)->Arg(5)->Unit(benchmark::kMillisecond);
 
 // The integrity scenarios that cost the most: the stripes (the most alike places of any map
-// set) and a smudge of 20 cells (the widest learnt error, so the most candidates); 5 crossings
-// each, the tick's processor time reported by the scenario's own measure.
+// set) and a move into a map it is not told of (a look-up over every map at each contradiction,
+// then a belief at its budget while the wind's phases are told apart); 5 crossings each, the
+// tick's processor time reported by the scenario's own measure.
 void BM_IntegrityScenario(benchmark::State& state, const char* scenario) {
     const TMapSet& maps = Ground().Maps;
     for (auto _ : state) {
+        SetFixedRandomSeed(1); // the made map sets' borders: the same every run
         const TIntegrityRow row = EvaluateIntegrityScenario(maps, scenario, 5, 1);
+        SetFixedRandomSeed(std::nullopt);
         state.counters["step_cpu_median_us"] = row.MedianStepMicroseconds;
         state.counters["step_cpu_p999_us"] = row.P999StepMicroseconds;
     }
@@ -189,7 +192,7 @@ void BM_IntegrityScenario(benchmark::State& state, const char* scenario) {
 BENCHMARK_CAPTURE(BM_IntegrityScenario, stripes, "maps: stripes")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK_CAPTURE(BM_IntegrityScenario, smudge_20, "run of 20 spiral cells wrong")
+BENCHMARK_CAPTURE(BM_IntegrityScenario, into_map_untold, "move into a map (untold)")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

@@ -43,7 +43,6 @@ int main(int argc, char** argv) {
     for (const TBmpPicture& picture : LoadMapPictures(TERRAIN_MAPS_DIR)) {
         maps.Add("map", picture.Reader());
     }
-    SetFixedRandomSeed(std::nullopt);
     std::cout
         << "| coasting limit | wind switch | accepted: nominal / wind switched / random gusts "
            "| wrong where the readings can tell | longest wrong run | most wrong of "
@@ -53,6 +52,7 @@ int main(int argc, char** argv) {
             TNavParams params;
             params.CoastSteps = coast;
             params.WindSwitch = windSwitch;
+            SetFixedRandomSeed(seed); // the made map sets' borders: the same for every row
             const auto rows = EvaluateIntegrity(maps, crossings, seed, {}, params);
             double nominal = 0;
             double switched = 0;
