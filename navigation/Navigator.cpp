@@ -624,10 +624,7 @@ void TNavigator::Reseed(TSampleBits sample, TPoint around) {
     if (reach == 0 || FParams.LocalPrior == 0 || FBestDistance == 0) {
         return; // nothing can match better than the belief
     }
-    const auto heaviest = std::max_element(
-        FBelief.begin(), FBelief.end(),
-        [](const THypothesis& a, const THypothesis& b) { return a.Weight < b.Weight; });
-    const int8_t phase = heaviest->WindPhase;
+    const int8_t phase = Heaviest().WindPhase;
     const double share = FParams.LocalPrior / (2.0 * reach + 1);
     const int before = FBestDistance;
     const std::size_t held = FBelief.size();
@@ -751,6 +748,38 @@ void TNavigator::Prune() {
     }
 }
 
+const THypothesis& TNavigator::Heaviest() const {
+    // The first of those that weigh the most, in the belief's order.
+    return *std::max_element(
+        FBelief.begin(), FBelief.end(),
+        [](const THypothesis& a, const THypothesis& b) { return a.Weight < b.Weight; });
+}
+
+std::pair<TPoint, double> TNavigator::HeaviestNear(TPoint top) {
+    // Only hypotheses within twice the 2 px of top can lie near such a point.
+    const auto span = static_cast<int32_t>(NearFixDistance);
+    FLocal.clear();
+    for (const THypothesis& h : FBelief) {
+        if (std::abs(h.Probe.X - top.X) <= 2 * span && std::abs(h.Probe.Y - top.Y) <= 2 * span) {
+            FLocal.push_back(h);
+        }
+    }
+    std::pair<TPoint, double> best{top, -1.0};
+    for (int32_t dy = -span; dy <= span; ++dy) {
+        for (int32_t dx = -span; dx <= span; ++dx) {
+            const TPoint c{top.X + dx, top.Y + dy};
+            double mass = 0;
+            for (const THypothesis& h : FLocal) {
+                mass += IsNear(h.Probe, c) ? h.Weight : 0.0;
+            }
+            if (mass > best.second) {
+                best = {c, mass};
+            }
+        }
+    }
+    return best;
+}
+
 void TNavigator::Summarise(TRefusal refusal) {
     const auto massWithin2 = [this](TPoint centre) {
         double mass = 0;
@@ -763,10 +792,8 @@ void TNavigator::Summarise(TRefusal refusal) {
     };
     // The estimate: the heaviest hypothesis, or the weighted mean of its neighbourhood when
     // that holds more of the belief within 2 px.
-    const auto heaviest = std::max_element(
-        FBelief.begin(), FBelief.end(),
-        [](const THypothesis& a, const THypothesis& b) { return a.Weight < b.Weight; });
-    TPoint centre = heaviest->Probe;
+    const THypothesis& heaviest = Heaviest();
+    TPoint centre = heaviest.Probe;
     double sumX = 0;
     double sumY = 0;
     double near = 0;
@@ -788,32 +815,14 @@ void TNavigator::Summarise(TRefusal refusal) {
         }
     }
     FPlace = centre;
-    // Where the wind or a slip may have parted the belief into tracks a few pixels apart, a
-    // point between them may hold enough of it within 2 px where neither does: the estimate
-    // moves there. What is learnt and searched stays with the place.
+    // Where the wind or a slip has parted the belief into tracks a few pixels apart, a point
+    // between them may hold enough of it within 2 px where neither does: the estimate moves
+    // there. What is learnt and searched stays with the place.
     if (confidence < FParams.AcceptWithin2) {
-        // Only hypotheses within twice the 2 px of the heaviest can lie near such a point.
-        const TPoint top = heaviest->Probe;
-        const auto span = static_cast<int32_t>(NearFixDistance);
-        FLocal.clear();
-        for (const THypothesis& h : FBelief) {
-            if (std::abs(h.Probe.X - top.X) <= 2 * span &&
-                std::abs(h.Probe.Y - top.Y) <= 2 * span) {
-                FLocal.push_back(h);
-            }
-        }
-        for (int32_t dy = -span; dy <= span; ++dy) {
-            for (int32_t dx = -span; dx <= span; ++dx) {
-                const TPoint c{top.X + dx, top.Y + dy};
-                double mass = 0;
-                for (const THypothesis& h : FLocal) {
-                    mass += IsNear(h.Probe, c) ? h.Weight : 0.0;
-                }
-                if (mass > confidence) {
-                    centre = c;
-                    confidence = mass;
-                }
-            }
+        const auto [between, mass] = HeaviestNear(heaviest.Probe);
+        if (mass > confidence) {
+            centre = between;
+            confidence = mass;
         }
     }
     // The belief left out for its budget may hold the truth.

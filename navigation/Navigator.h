@@ -148,6 +148,11 @@ class TNavigator final : public TNavigationMethod {
     void Prune();
     // The estimate from the belief; a refusal when it is not accepted.
     void Summarise(TRefusal refusal);
+    // The heaviest hypothesis of a belief that is not empty.
+    const THypothesis& Heaviest() const;
+    // The point within 2 px of top that holds the most of the belief within 2 px (the first in
+    // row order of those that hold as much), and that share.
+    std::pair<TPoint, double> HeaviestNear(TPoint top);
     // Whether a place elsewhere matches the reading clearly better than the belief does.
     bool Contradicted(const std::optional<TSampleBits>& sample) const;
     // Whether the sample sets more cells than the candidate distance: it can be looked up over
@@ -198,7 +203,7 @@ class TNavigator final : public TNavigationMethod {
     // Scratch of Track: the places the belief held with at least HeldShare of its weight before
     // the reading.
     std::vector<TPoint> FHeld;
-    std::vector<THypothesis> FLocal; // scratch of Summarise: those near the heaviest
+    std::vector<THypothesis> FLocal; // scratch of HeaviestNear: the hypotheses near its point
     TNavEstimate FEstimate;
     // The heaviest hypothesis, or the mean of its neighbourhood where that holds more: what is
     // learnt of the cells and the motion, and what is searched around, is taken there.
