@@ -25,6 +25,17 @@ bool Before(const THypothesis& a, const THypothesis& b) {
 // The belief's order as a function object, which the sort inlines.
 constexpr auto InOrder = [](const THypothesis& a, const THypothesis& b) { return Before(a, b); };
 
+// The weight of the hypotheses within 2 px of centre.
+double MassNear(std::span<const THypothesis> belief, TPoint centre) {
+    double mass = 0;
+    for (const THypothesis& h : belief) {
+        if (IsNear(h.Probe, centre)) {
+            mass += h.Weight;
+        }
+    }
+    return mass;
+}
+
 // Adds up the neighbouring hypotheses of the same point and phase of an ordered belief.
 void MergeSame(std::vector<THypothesis>& belief) {
     std::size_t kept = 0;
@@ -768,10 +779,7 @@ std::pair<TPoint, double> TNavigator::HeaviestNear(TPoint top) {
     for (int32_t dy = -span; dy <= span; ++dy) {
         for (int32_t dx = -span; dx <= span; ++dx) {
             const TPoint c{top.X + dx, top.Y + dy};
-            double mass = 0;
-            for (const THypothesis& h : FLocal) {
-                mass += IsNear(h.Probe, c) ? h.Weight : 0.0;
-            }
+            const double mass = MassNear(FLocal, c);
             if (mass > best.second) {
                 best = {c, mass};
             }
@@ -781,15 +789,6 @@ std::pair<TPoint, double> TNavigator::HeaviestNear(TPoint top) {
 }
 
 void TNavigator::Summarise(TRefusal refusal) {
-    const auto massWithin2 = [this](TPoint centre) {
-        double mass = 0;
-        for (const THypothesis& h : FBelief) {
-            if (IsNear(h.Probe, centre)) {
-                mass += h.Weight;
-            }
-        }
-        return mass;
-    };
     // The estimate: the heaviest hypothesis, or the weighted mean of its neighbourhood when
     // that holds more of the belief within 2 px.
     const THypothesis& heaviest = Heaviest();
@@ -808,7 +807,7 @@ void TNavigator::Summarise(TRefusal refusal) {
                       static_cast<int32_t>(std::lround(sumY / near))};
     double confidence = near;
     if (mean != centre) {
-        const double around = massWithin2(mean);
+        const double around = MassNear(FBelief, mean);
         if (around > confidence) {
             centre = mean;
             confidence = around;
