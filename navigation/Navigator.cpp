@@ -379,12 +379,7 @@ void TNavigator::Track(const std::optional<TSampleBits>& raw,
     FSuspect = false;
     const TPoint around = FPlace;
     if (lit) {
-        FHeld.clear();
-        for (const THypothesis& h : FBelief) {
-            if (h.Weight >= FParams.HeldShare) {
-                FHeld.push_back(h.Probe);
-            }
-        }
+        NoteHeld();
     }
     if (!FBelief.empty() && Weigh(sample)) {
         if (lit) {
@@ -513,6 +508,22 @@ double TNavigator::Likelihood(int d, int best) const {
     // However far a place's sample lies from the reading, one reading weighs it down by no
     // more than ReadingFloor: errors that come together must not settle the belief at once.
     return std::max(std::exp(static_cast<double>(d - best) * LogPerCell()), FParams.ReadingFloor);
+}
+
+void TNavigator::NoteHeld() {
+    // Each track's places against the track's own weight: the calm track holds little of the
+    // belief until the readings show that the wind stopped.
+    double calm = 0;
+    double gusting = 0;
+    for (const THypothesis& h : FBelief) {
+        (h.WindPhase == CalmWind ? calm : gusting) += h.Weight;
+    }
+    FHeld.clear();
+    for (const THypothesis& h : FBelief) {
+        if (h.Weight >= FParams.HeldShare * (h.WindPhase == CalmWind ? calm : gusting)) {
+            FHeld.push_back(h.Probe);
+        }
+    }
 }
 
 TPoint TNavigator::HeldNearest(TPoint otherwise) const {

@@ -77,11 +77,13 @@ struct TNavParams {
     double ReadingFloor = 1e-3;
     // The weight of a reading in what is learnt of the motion (LearnDrift) and of each cell
     // (LearnCells); 0 learns nothing.
-    double DriftLearning = 0.05;
+    double DriftLearning = 0.02;
     double CellLearning = 0.05;
     // What is learnt of the motion is the jump from the nearest place that held at least this
-    // share of the belief before the reading (1: from the place the belief predicted).
-    double HeldShare = 0.1;
+    // share of its track before the reading: of the calm wind's, or of the gusting wind's.
+    // The wind starting or stopping is the model's own motion, however little the belief gave
+    // the other track (1: only a track's single place counts).
+    double HeldShare = 0.2;
     // The widest protection radius (px) of an accepted estimate.
     double MostProtectionRadius = 10;
 };
@@ -177,6 +179,8 @@ class TNavigator final : public TNavigationMethod {
     // cell, squared and per step since the last such reading, averaged over the recent ones. A
     // motion worse than modelled (another wind, slips) raises the process noise to match.
     void LearnDrift(TPoint predicted, TPoint read, int32_t steps);
+    // Notes in FHeld the places each track holds with at least HeldShare of its weight.
+    void NoteHeld();
     // The place held before the reading (FHeld) nearest the place now, or otherwise when none
     // was held with HeldShare of the belief.
     TPoint HeldNearest(TPoint otherwise) const;
@@ -200,7 +204,7 @@ class TNavigator final : public TNavigationMethod {
     std::vector<std::pair<int32_t, int>> FNear; // scratch of Relocate: place, distance
     std::vector<double> FRings;                 // scratch of ProtectionRadius
     std::vector<double> FWeights; // scratch: the weight of each distance, or of each hypothesis
-    // Scratch of Track: the places the belief held with at least HeldShare of its weight before
+    // Scratch of Track: the places each track held with at least HeldShare of its weight before
     // the reading.
     std::vector<TPoint> FHeld;
     std::vector<THypothesis> FLocal; // scratch of HeaviestNear: the hypotheses near its point

@@ -627,7 +627,7 @@ std::vector<TRuleCase> RuleCases() {
              const TGround ground = Speckled(1, 4, 40, 72);
              TNavParams params;
              params.WindSwitch = 0; // its wind is steady: only the drift learnt spreads it
-             params.DriftLearning = weakened ? 0 : 0.05;
+             params.DriftLearning = weakened ? 0 : 0.02;
              return FlyNavigator(ground, params, TPoint{5, 50}, true, 95,
                                  [](int step, TPoint& truth, TNavigator&, const TMapAtlas&) {
                                      if (step % 4 == 3) {
@@ -661,17 +661,17 @@ std::vector<TRuleCase> RuleCases() {
                  });
          },
          0, 14},
-        // The wind switched: on for 30 steps (a pixel down every fifth), off for 20, untold,
-        // over speckled ground with an empty band of columns 40 .. 58, three crossings each
-        // given its start. At a lit reading after a switch the estimate moves onto the other
-        // track, which the belief already held: that is the model's own motion, and the
-        // belief stays as narrow over the band as the wind model leaves it. Learnt as drift,
-        // the switches spread it over the band, where it refuses.
+        // The wind switched every 10 steps (on: a pixel down every fifth), untold, over
+        // speckled ground with an empty band of columns 40 .. 58, three crossings each given
+        // its start. At a lit reading after a switch the estimate moves onto the other track,
+        // which the belief already held, if with a small share of the whole: that is the
+        // model's own motion, and the belief stays as narrow over the band as the wind model
+        // leaves it. Learnt as drift, the switches spread it over the band, where it refuses.
         {"HeldShare",
          [](bool weakened) {
              const TGround ground = Speckled(1, 4, 40, 58);
              TNavParams params;
-             params.HeldShare = weakened ? 1 : 0.1;
+             params.HeldShare = weakened ? 1 : 0.2;
              return FlyNavigator(
                  ground, params, TPoint{5, 50}, true, 270,
                  [](int step, TPoint& truth, TNavigator& navigator, const TMapAtlas&) {
@@ -680,7 +680,7 @@ std::vector<TRuleCase> RuleCases() {
                          truth.Y += 7;
                          navigator.Reset(truth);
                      }
-                     if (step % 50 < 30 && step % 5 == 4) {
+                     if (step % 20 < 10 && step % 5 == 4) {
                          truth.Y += 1;
                      }
                      return std::optional<TSampleBits>{};
