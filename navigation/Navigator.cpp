@@ -733,11 +733,10 @@ bool TNavigator::Relocate(TSampleBits sample) {
 }
 
 void TNavigator::Prune() {
-    double heaviest = 0;
-    for (const THypothesis& h : FBelief) {
-        heaviest = std::max(heaviest, h.Weight);
+    if (FBelief.empty()) {
+        return;
     }
-    const double floor = heaviest * FParams.Negligible;
+    const double floor = Heaviest().Weight * FParams.Negligible;
     std::erase_if(FBelief, [floor](const THypothesis& h) { return h.Weight < floor; });
     // At most MaxHypotheses, the heaviest; of hypotheses that weigh the same, those first in
     // the belief's order (by X, then Y, then wind phase, calm first) stay.
