@@ -17,6 +17,8 @@
 #include <QCheckBox>
 #include <QTest>
 
+#include <cmath>
+#include <map>
 #include <system_error>
 #include <thread>
 
@@ -115,7 +117,7 @@ TEST_F(AppTest, SteeringByTheNavigatorSteersByItsAcceptedEstimateAndAsOverNoMapW
     int inertial = 0;   // over a map, steered as over none where the probe would steer otherwise
     for (int tick = 0; tick < 3000; ++tick) {
         SCOPED_TRACE(testing::Message() << "tick " << tick);
-        if (tick == 1700) { // moved by a click over the background, unknown to the navigator
+        if (tick == 1700) { // moved by a click over the background: a jolt, not where to
             env.FormMouseDown(TMouseButton::mbLeft, {}, 90, 120);
         }
         const TPoint probe = env.Craft->Probe();
@@ -149,6 +151,51 @@ TEST_F(AppTest, SteeringByTheNavigatorSteersByItsAcceptedEstimateAndAsOverNoMapW
     EXPECT_GT(shown.StepsLocalised, 100);
     EXPECT_EQ(shown.AcceptedWrong, 0);
     EXPECT_TRUE(Messages.empty());
+}
+
+// Clicked about before and after it is switched on mid-flight, the navigator is told only of
+// each jolt: no estimate it accepts lies more than 2 px from the probe it read.
+TEST_F(AppTest, ClickedAboutAndSwitchedOnLateItAcceptsNoEstimateAwayFromTheProbe) {
+    TEnvironment& env = MakeWindow();
+    env.WindChk->SetChecked(true);
+    env.TreeControlBut->SetDown(true);
+    const auto clickProbeTo = [&env](TPoint p) {
+        env.FormMouseDown(TMouseButton::mbLeft, {}, p.X, p.Y - env.Craft->Height() / 2);
+    };
+    const TMapRect second = DemoMaps[1];
+    const TMapRect third = DemoMaps[2];
+    const std::map<int, TPoint> clicks = {
+        {150, {second.Left + 40, second.Top + 60}},            // before it runs: onto a map
+        {900, {third.Left + 50, third.Top + 50}},              // into a map
+        {1500, {second.Left + 10, second.Top + 1}},            // just inside a map's top edge
+        {2100, {DemoMaps[0].Left - 30, DemoMaps[0].Top + 50}}, // left of a map
+        {2700, {third.Left + 70, third.Top + 20}},
+    };
+    int64_t accepted = 0;
+    for (int tick = 0; tick < 3600; ++tick) {
+        SCOPED_TRACE(testing::Message() << "tick " << tick);
+        if (tick == 400) {
+            env.SetSteerByNavigator(true);
+            TEnvironmentTestAccess::SettleNavigator(env);
+            ASSERT_TRUE(env.Navigator().Running());
+        }
+        if (const auto click = clicks.find(tick); click != clicks.end()) {
+            clickProbeTo(click->second);
+        }
+        env.MainTimerTimer();
+        // The estimate shown is carried on by the tick's own move: it answers for the probe
+        // where the tick left it.
+        const TPoint probe = env.Craft->Probe();
+        const TNavigatorShown shown = env.Navigator().Shown();
+        if (tick > 400 && shown.Estimate.Accepted()) {
+            ++accepted;
+            const TPoint at = shown.Estimate.Probe;
+            ASSERT_LE(std::hypot(at.X - probe.X, at.Y - probe.Y), 2.0)
+                << "probe " << probe.X << ";" << probe.Y << ", estimate " << at.X << ";" << at.Y;
+        }
+    }
+    EXPECT_GT(accepted, 500);
+    EXPECT_EQ(env.Navigator().Shown().AcceptedWrong, 0);
 }
 
 TEST_F(AppTest, TheNavigatorRunForTheFixQualityWindowChangesNoFlight) {
