@@ -1,0 +1,46 @@
+// The navigator's belief: weighted hypotheses of the probe's place and the wind's phase, kept in
+// one order (by X, then Y, then phase, calm first) so that hypotheses of the same point and
+// phase lie side by side.
+#pragma once
+
+#include "platform/core/Types.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// The wind as the navigator models it: while it blows, a gust of one pixel down comes every
+// WindPeriod-th step, so a hypothesis carries the steps since the last gust; CalmWind when no
+// wind blows. The navigator is never told which: the terrain tells the phases apart.
+inline constexpr int8_t CalmWind = -1;
+
+struct THypothesis {
+    TPoint Probe;         // window client coordinates
+    double Weight = 0;    // normalised over the belief
+    int8_t WindPhase = 0; // steps since the last gust (0 .. period - 1), or CalmWind
+};
+
+// Whether a comes before b in the belief's order.
+inline bool Before(const THypothesis& a, const THypothesis& b) {
+    if (a.Probe.X != b.Probe.X) {
+        return a.Probe.X < b.Probe.X;
+    }
+    if (a.Probe.Y != b.Probe.Y) {
+        return a.Probe.Y < b.Probe.Y;
+    }
+    return a.WindPhase < b.WindPhase;
+}
+
+// The belief's order as a function object, which a sort inlines.
+inline constexpr auto InOrder = [](const THypothesis& a, const THypothesis& b) {
+    return Before(a, b);
+};
+
+// The weight of the hypotheses within 2 px of centre.
+double MassNear(std::span<const THypothesis> belief, TPoint centre);
+
+// Orders the hypotheses and adds up those of the same point and phase. The first `ordered` are
+// in order already (the rest are merged in), or the whole belief is in order by X (every
+// hypothesis moved by the same X), when it is ordered column by column.
+void SortAndMerge(std::vector<THypothesis>& belief, std::size_t ordered = 0);
