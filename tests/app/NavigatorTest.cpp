@@ -1,6 +1,7 @@
 // Steering by the navigator: the choice reached by the keyboard in the fix-quality window, the
 // tick steering by the accepted estimate (and as over no map while there is none) with every
-// label as before, the navigator run for the window changing no flight, and its picture.
+// label as before, its estimates with the craft clicked about, switched on late and with the
+// wind switched untold, the navigator run for the window changing no flight, and its picture.
 #include "AppFixture.h"
 
 #include "app/fixquality/FixQualityWindow.h"
@@ -19,6 +20,7 @@
 
 #include <cmath>
 #include <map>
+#include <random>
 #include <system_error>
 #include <thread>
 
@@ -196,6 +198,43 @@ TEST_F(AppTest, ClickedAboutAndSwitchedOnLateItAcceptsNoEstimateAwayFromTheProbe
     }
     EXPECT_GT(accepted, 500);
     EXPECT_EQ(env.Navigator().Shown().AcceptedWrong, 0);
+}
+
+// The Wind box switched every 20 to 80 ticks, which the navigator is not told of: a run of
+// accepted estimates more than 2 px from the probe ends within the time to alert, 25 steps,
+// and at most 0.5 % of the accepted estimates are that far off.
+TEST_F(AppTest, WithTheWindSwitchedUntoldItsWrongEstimatesEndWithinTheTimeToAlert) {
+    TEnvironment& env = MakeWindow();
+    env.WindChk->SetChecked(true);
+    env.TreeControlBut->SetDown(true);
+    env.SetSteerByNavigator(true);
+    TEnvironmentTestAccess::SettleNavigator(env);
+    ASSERT_TRUE(env.Navigator().Running());
+    std::mt19937 random(1);
+    std::uniform_int_distribution<int> between(20, 80);
+    int nextSwitch = between(random);
+    int64_t accepted = 0;
+    int64_t wrong = 0;
+    int64_t run = 0;
+    int64_t longest = 0;
+    for (int tick = 0; tick < 6000; ++tick) {
+        if (tick == nextSwitch) {
+            env.WindChk->SetChecked(!env.WindChk->Checked());
+            nextSwitch += between(random);
+        }
+        env.MainTimerTimer();
+        const TPoint probe = env.Craft->Probe();
+        const TNavEstimate shown = env.Navigator().Shown().Estimate;
+        const bool off =
+            shown.Accepted() && std::hypot(shown.Probe.X - probe.X, shown.Probe.Y - probe.Y) > 2.0;
+        accepted += shown.Accepted() ? 1 : 0;
+        wrong += off ? 1 : 0;
+        run = off ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    EXPECT_GT(accepted, 2000);
+    EXPECT_LE(longest, 25);
+    EXPECT_LE(200 * wrong, accepted) << wrong << " wrong of " << accepted << " accepted"; // 0.5 %
 }
 
 TEST_F(AppTest, TheNavigatorRunForTheFixQualityWindowChangesNoFlight) {
