@@ -41,6 +41,11 @@ QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Whether an estimate lies more than 2 px from the probe.
+bool AwayFrom(TPoint estimate, TPoint probe) {
+    return std::hypot(estimate.X - probe.X, estimate.Y - probe.Y) > 2.0;
+}
+
 // The correction that steers from point p: up or down to the route at p's column.
 int32_t SteerFrom(TPoint p, const TArrayPoint& route) {
     TController controller;
@@ -156,7 +161,7 @@ TEST_F(AppTest, SteeringByTheNavigatorSteersByItsAcceptedEstimateAndAsOverNoMapW
 }
 
 // Clicked about before and after it is switched on mid-flight, the navigator is told only of
-// each jolt: no estimate it accepts lies more than 2 px from the probe it read.
+// each jolt: no estimate it accepts lies more than 2 px from the probe.
 TEST_F(AppTest, ClickedAboutAndSwitchedOnLateItAcceptsNoEstimateAwayFromTheProbe) {
     TEnvironment& env = MakeWindow();
     env.WindChk->SetChecked(true);
@@ -192,7 +197,7 @@ TEST_F(AppTest, ClickedAboutAndSwitchedOnLateItAcceptsNoEstimateAwayFromTheProbe
         if (tick > 400 && shown.Estimate.Accepted()) {
             ++accepted;
             const TPoint at = shown.Estimate.Probe;
-            ASSERT_LE(std::hypot(at.X - probe.X, at.Y - probe.Y), 2.0)
+            ASSERT_FALSE(AwayFrom(at, probe))
                 << "probe " << probe.X << ";" << probe.Y << ", estimate " << at.X << ";" << at.Y;
         }
     }
@@ -223,10 +228,9 @@ TEST_F(AppTest, WithTheWindSwitchedUntoldItsWrongEstimatesEndWithinTheTimeToAler
             nextSwitch += between(random);
         }
         env.MainTimerTimer();
-        const TPoint probe = env.Craft->Probe();
+        // The estimate shown answers for the probe where the tick left it.
         const TNavEstimate shown = env.Navigator().Shown().Estimate;
-        const bool off =
-            shown.Accepted() && std::hypot(shown.Probe.X - probe.X, shown.Probe.Y - probe.Y) > 2.0;
+        const bool off = shown.Accepted() && AwayFrom(shown.Probe, env.Craft->Probe());
         accepted += shown.Accepted() ? 1 : 0;
         wrong += off ? 1 : 0;
         run = off ? run + 1 : 0;
