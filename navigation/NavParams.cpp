@@ -30,5 +30,6 @@ void CheckNavParams(const TNavParams& p) {
     require(p.DriftLearning >= 0 && p.DriftLearning <= 1, "DriftLearning must lie in 0 .. 1");
     require(p.CellLearning >= 0 && p.CellLearning <= 1, "CellLearning must lie in 0 .. 1");
     require(p.HeldShare > 0 && p.HeldShare <= 1, "HeldShare must lie above 0 and at most 1");
+    require(p.PastReadings >= 0 && p.PastReadings <= 1000, "PastReadings must lie in 0 .. 1000");
     require(p.MostProtectionRadius >= 0, "MostProtectionRadius must be at least 0");
 }

@@ -44,6 +44,9 @@ struct TNavParams {
     // The wind starting or stopping is the model's own motion, however little the belief gave
     // the other track (1: only a track's single place counts).
     double HeldShare = 0.2;
+    // While no place is held, the last this many readings are kept with the moves between
+    // them; a look-up weighs the places it finds by them (0: by the one reading alone).
+    int32_t PastReadings = 60;
     // The widest protection radius (px) of an accepted estimate.
     double MostProtectionRadius = 10;
 };

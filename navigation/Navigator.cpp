@@ -8,7 +8,8 @@
 #include <functional>
 #include <limits>
 
-TNavigator::TNavigator(const TMapAtlas& atlas, TNavParams params) : FAtlas(atlas), FParams(params) {
+TNavigator::TNavigator(const TMapAtlas& atlas, TNavParams params)
+    : FAtlas(atlas), FParams(params), FPast(params.PastReadings) {
     CheckNavParams(FParams);
     FCellWrong.assign(static_cast<std::size_t>(FAtlas.SampleLength()), 0.0);
     FMask = TSampleBits{~uint64_t{0}, ~uint64_t{0}};
@@ -24,6 +25,7 @@ void TNavigator::Reset(TPoint p) {
         TakePhases();
     }
     FBelief.clear();
+    FPast.Clear();
     for (std::size_t i = 0; i < FPhases.size(); ++i) {
         if (FPhases[i] > 0) {
             FBelief.push_back(THypothesis{p, FPhases[i], PhaseAt(i)});
@@ -44,6 +46,7 @@ void TNavigator::Forget() {
         TakePhases();
     }
     FBelief.clear();
+    FPast.Clear(); // the craft may have been moved since
     FPending = 0;
     FEstimate.State = TNavState::Lost;
     FEstimate.ProtectionRadius = std::numeric_limits<double>::infinity(); // nothing held
@@ -57,7 +60,8 @@ void TNavigator::Predict(TPoint move) {
     FPlace.X += move.X;
     FPlace.Y += move.Y;
     if (FBelief.empty()) {
-        // No place held: the wind's phases still turn.
+        // No place held: the wind's phases still turn, and the move is kept with what was read.
+        FPast.Moved(move);
         FNext.clear();
         for (std::size_t i = 0; i < FPhases.size(); ++i) {
             const auto phase = static_cast<int8_t>(i + 1 == FPhases.size() ? CalmWind : i);
@@ -249,8 +253,11 @@ void TNavigator::Track(const std::optional<TSampleBits>& raw,
     }
     FBelief.clear();
     if (sample && Relocate(*sample)) {
+        const int32_t confirmed = WeighByPast();
+        FPast.Clear();
         Learn(FBestDistance);
-        FPending = FParams.ConfirmReadings;
+        // Past readings that lit cells and that the place found explains have confirmed it.
+        FPending = std::max(0, FParams.ConfirmReadings - confirmed);
         FEntering = false;
         FSinceConfirmed = 0;
         FDoubted = false;
@@ -258,6 +265,9 @@ void TNavigator::Track(const std::optional<TSampleBits>& raw,
         Summarise(contradicted ? TRefusal::Inconsistent : TRefusal::Ambiguous);
         return;
     }
+    // Kept for the look-up to come. A reading that contradicted the belief is the first of the
+    // place it was moved to; those before it may come from before the move.
+    FPast.Read(sample);
     FEstimate.State = TNavState::Lost;
     FEstimate.ProtectionRadius = std::numeric_limits<double>::infinity(); // nothing held
     FEstimate.Confidence = 0;
@@ -520,8 +530,13 @@ bool TNavigator::Relocate(TSampleBits sample) {
     const int span = static_cast<int>(std::floor(std::log(FParams.Negligible) / LogPerCell()));
     const int farthest = best + std::max(span, 0);
     // Within the belief's budget: the nearest places, each with every wind phase.
-    const std::size_t most =
+    std::size_t most =
         std::max<std::size_t>(1, static_cast<std::size_t>(FParams.MaxHypotheses) / FPhases.size());
+    // The readings kept since the place was lost weigh far more of them down than the budget
+    // holds: they are weighed first, and the budget then keeps the heaviest.
+    if (!FPast.Readings().empty()) {
+        most *= PastBudgetFactor;
+    }
     FDropped = 0;
     if (FNear.size() > most) {
         std::nth_element(FNear.begin(), FNear.begin() + static_cast<std::ptrdiff_t>(most),
@@ -556,6 +571,75 @@ bool TNavigator::Relocate(TSampleBits sample) {
     }
     std::sort(FBelief.begin(), FBelief.end(), InOrder);
     return true;
+}
+
+int32_t TNavigator::WeighByPast() {
+    // Each place found, with each wind phase, is walked back along the commanded moves and the
+    // gusts of its phase to where the craft read each past reading, from the last to the first.
+    // Each past reading weighs the places as it would have weighed them then; on or off the
+    // maps where the reading was not costs ReadingFloor. After each, the negligible are dropped.
+    FWalk.clear();
+    for (std::size_t i = 0; i < FBelief.size(); ++i) {
+        FWalk.push_back(TWalk{i, FBelief[i].Probe, FBelief[i].WindPhase, FBelief[i].Weight, 0});
+    }
+    const std::deque<TPastReading>& past = FPast.Readings();
+    for (auto reading = past.rbegin(); reading != past.rend() && FWalk.size() > 1; ++reading) {
+        FDistance.clear();
+        int best = std::numeric_limits<int>::max();
+        for (TWalk& w : FWalk) {
+            w.At.X -= reading->MovedSince.X;
+            w.At.Y -= reading->MovedSince.Y;
+            for (int32_t step = 0; step < reading->StepsSince && w.WindPhase != CalmWind; ++step) {
+                w.At.Y -= w.WindPhase == 0 ? 1 : 0; // the gust that began this phase
+                w.WindPhase = static_cast<int8_t>((w.WindPhase + FParams.WindPeriod - 1) %
+                                                  FParams.WindPeriod);
+            }
+            const std::optional<TSampleBits> expected = FAtlas.SampleAt(w.At);
+            int d = -1; // on or off the maps where the reading was not
+            if (!reading->Sample && !expected) {
+                d = 0;
+            } else if (reading->Sample && expected) {
+                d = Distance(*reading->Sample, *expected);
+            }
+            FDistance.push_back(d);
+            best = d >= 0 ? std::min(best, d) : best;
+        }
+        const bool empty = reading->Sample && reading->Sample->Empty();
+        FWeights.clear();
+        double heaviest = 0;
+        for (std::size_t i = 0; i < FWalk.size(); ++i) {
+            const int d = FDistance[i];
+            FWalk[i].Lit += !empty && reading->Sample && d >= 0 && d <= CandidateDistance() ? 1 : 0;
+            FWeights.push_back(FWalk[i].Weight * (d < 0              ? FParams.ReadingFloor
+                                                  : !reading->Sample ? 1.0
+                                                  : empty            ? EmptyLikelihood(d, best)
+                                                                     : Likelihood(d, best)));
+            heaviest = std::max(heaviest, FWeights.back());
+        }
+        if (heaviest == 0) {
+            continue; // with a ReadingFloor of 0 the reading ruled out every place: passed over
+        }
+        // Against the heaviest, so that a long walk does not wear the weights away.
+        for (std::size_t i = 0; i < FWalk.size(); ++i) {
+            FWalk[i].Weight = FWeights[i] / heaviest;
+        }
+        const double floor = FParams.Negligible;
+        std::erase_if(FWalk, [floor](const TWalk& w) { return w.Weight < floor; });
+    }
+    for (THypothesis& h : FBelief) {
+        h.Weight = 0;
+    }
+    int32_t lit = 0;
+    double heaviest = 0;
+    for (const TWalk& w : FWalk) {
+        FBelief[w.Index].Weight = w.Weight;
+        if (w.Weight > heaviest) {
+            heaviest = w.Weight;
+            lit = w.Lit;
+        }
+    }
+    std::erase_if(FBelief, [](const THypothesis& h) { return h.Weight == 0; });
+    return lit;
 }
 
 void TNavigator::Prune() {

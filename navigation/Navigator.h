@@ -25,6 +25,7 @@
 #include "navigation/MapAtlas.h"
 #include "navigation/NavParams.h"
 #include "navigation/NavigationMethod.h"
+#include "navigation/PastReadings.h"
 #include "navigation/SampleBits.h"
 #include "platform/core/Types.h"
 
@@ -62,6 +63,8 @@ class TNavigator final : public TNavigationMethod {
     // Looks the sample up over every map; false when it is too plain to look up or nothing
     // is near enough.
     bool Relocate(TSampleBits sample);
+    // Weighs the places just looked up by the readings kept since the place was lost.
+    int32_t WeighByPast();
     // The reading's work, with the masked sample (raw as read).
     void Track(const std::optional<TSampleBits>& raw, const std::optional<TSampleBits>& sample);
     // Learns which cells read other than the accepted place's sample (a smudge, a dead cell) and
@@ -173,10 +176,22 @@ class TNavigator final : public TNavigationMethod {
     // up in full: held nowhere, so counted against the confidence and the protection radius.
     double FDropped = 0;
     bool FSpreading = true; // the belief is small enough to spread in this step
+    TPastReadings FPast;    // the readings while no place was held
+    // Scratch of WeighByPast: each hypothesis looked up, walked back to a past reading.
+    struct TWalk {
+        std::size_t Index; // in the belief
+        TPoint At;
+        int8_t WindPhase;
+        double Weight;
+        int32_t Lit; // past readings that lit a cell and that it explains
+    };
+    std::vector<TWalk> FWalk;
 };
 
 // The most per-cell error the weighing assumes, and the weight of a reading in what is learnt.
 inline constexpr double MostCellError = 0.3;
 inline constexpr double NoiseLearning = 0.05;
+// How many more places a look-up with past readings weighs than the budget holds.
+inline constexpr std::size_t PastBudgetFactor = 4;
 // The most process noise learnt, and the weight of a reading in what is learnt of the motion.
 inline constexpr double MostProcessNoise = 0.2;

@@ -270,6 +270,7 @@ TEST(Navigator, RefusesParametersOutsideTheirRanges) {
         {"MaxHypotheses", [](TNavParams& p) { p.MaxHypotheses = 0; }},
         {"InconsistentMargin", [](TNavParams& p) { p.InconsistentMargin = -3; }},
         {"HeldShare", [](TNavParams& p) { p.HeldShare = 0; }},
+        {"PastReadings", [](TNavParams& p) { p.PastReadings = -1; }},
     };
     for (const TCase& c : cases) {
         TNavParams params;
@@ -548,6 +549,22 @@ std::vector<TRuleCase> RuleCases() {
                                  SlipAt(40, TPoint{0, 40}));
          },
          20, -1},
+        // Twin stars 40 rows apart; knowing nothing, it flies along the upper one's row past
+        // three marks too few to look up, then over the star. Looked up, the star is either
+        // twin; only the marks read on the way, kept with the moves since, tell which. Without
+        // them it never accepts.
+        {"PastReadings",
+         [](bool weakened) {
+             TGround ground;
+             ground.Star(50, 30).Star(50, 70).Mark(20, 29).Mark(21, 31).Mark(22, 30);
+             TNavParams params;
+             params.PastReadings = weakened ? 0 : 60;
+             return FlyNavigator(ground, params, TPoint{5, 30}, false, 90,
+                                 [](int, TPoint&, TNavigator&, const TMapAtlas&) {
+                                     return std::optional<TSampleBits>{};
+                                 });
+         },
+         0, 70},
         // Past two stars, where the old place sees nothing for a while, the craft is moved 40
         // rows down onto empty ground; it is told it was jolted, not where to. An empty reading
         // cannot be looked up: nothing is accepted after. Untold, it goes on accepting the old
