@@ -573,6 +573,29 @@ bool TNavigator::Relocate(TSampleBits sample) {
     return true;
 }
 
+int TNavigator::PastDistance(const std::optional<TSampleBits>& sample, TPoint at,
+                             int32_t reach) const {
+    int nearest = -1;
+    for (int32_t dy = 0; dy <= reach && nearest != 0; ++dy) {
+        for (const int32_t y : {at.Y - dy, at.Y + dy}) {
+            const std::optional<TSampleBits> expected = FAtlas.SampleAt(TPoint{at.X, y});
+            int d = -1;
+            if (!sample && !expected) {
+                d = 0;
+            } else if (sample && expected) {
+                d = Distance(*sample, *expected);
+            }
+            if (d >= 0 && (nearest < 0 || d < nearest)) {
+                nearest = d;
+            }
+            if (dy == 0) {
+                break;
+            }
+        }
+    }
+    return nearest;
+}
+
 int32_t TNavigator::WeighByPast() {
     // Each place found, with each wind phase, is walked back along the commanded moves and the
     // gusts of its phase to where the craft read each past reading, from the last to the first.
@@ -583,7 +606,12 @@ int32_t TNavigator::WeighByPast() {
         FWalk.push_back(TWalk{i, FBelief[i].Probe, FBelief[i].WindPhase, FBelief[i].Weight, 0});
     }
     const std::deque<TPastReading>& past = FPast.Readings();
+    int32_t back = 0; // steps back from the look-up
     for (auto reading = past.rbegin(); reading != past.rend() && FWalk.size() > 1; ++reading) {
+        back += reading->StepsSince;
+        // The motion beyond the model (the wind switched, other gusts, slips) may have moved the
+        // craft up or down since: by about a pixel a wind period at most, as far as LocalReach.
+        const int32_t reach = std::min(FParams.LocalReach, 1 + back / FParams.WindPeriod);
         FDistance.clear();
         int best = std::numeric_limits<int>::max();
         for (TWalk& w : FWalk) {
@@ -594,14 +622,8 @@ int32_t TNavigator::WeighByPast() {
                 w.WindPhase = static_cast<int8_t>((w.WindPhase + FParams.WindPeriod - 1) %
                                                   FParams.WindPeriod);
             }
-            const std::optional<TSampleBits> expected = FAtlas.SampleAt(w.At);
-            int d = -1; // on or off the maps where the reading was not
-            if (!reading->Sample && !expected) {
-                d = 0;
-            } else if (reading->Sample && expected) {
-                d = Distance(*reading->Sample, *expected);
-            }
-            FDistance.push_back(d);
+            FDistance.push_back(PastDistance(reading->Sample, w.At, reach));
+            const int d = FDistance.back();
             best = d >= 0 ? std::min(best, d) : best;
         }
         const bool empty = reading->Sample && reading->Sample->Empty();

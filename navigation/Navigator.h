@@ -65,6 +65,10 @@ class TNavigator final : public TNavigationMethod {
     bool Relocate(TSampleBits sample);
     // Weighs the places just looked up by the readings kept since the place was lost.
     int32_t WeighByPast();
+    // The Hamming distance of a past reading from the nearest sample within reach pixels above
+    // or below at; 0 off the maps where it read no map; -1 where none is on or off the maps as
+    // the reading was.
+    int PastDistance(const std::optional<TSampleBits>& sample, TPoint at, int32_t reach) const;
     // The reading's work, with the masked sample (raw as read).
     void Track(const std::optional<TSampleBits>& raw, const std::optional<TSampleBits>& sample);
     // Learns which cells read other than the accepted place's sample (a smudge, a dead cell) and

@@ -565,6 +565,25 @@ std::vector<TRuleCase> RuleCases() {
                                  });
          },
          0, 70},
+        // The same twins and marks; after the marks the craft slips 3 px up, a pixel at a time,
+        // untold. Walked back without leeway the upper twin's track misses the marks by 3 px
+        // and both twins stay in doubt to the end: the past readings are matched within a pixel
+        // a wind period (up to LocalReach) above or below.
+        {"LocalReach (past readings)",
+         [](bool weakened) {
+             TGround ground;
+             ground.Star(50, 30).Star(50, 70).Mark(20, 29).Mark(21, 31).Mark(22, 30);
+             TNavParams params;
+             params.LocalReach = weakened ? 0 : 8;
+             return FlyNavigator(ground, params, TPoint{5, 30}, false, 90,
+                                 [](int step, TPoint& truth, TNavigator&, const TMapAtlas&) {
+                                     if (step == 28 || step == 31 || step == 34) {
+                                         truth.Y -= 1;
+                                     }
+                                     return std::optional<TSampleBits>{};
+                                 });
+         },
+         0, 70},
         // Past two stars, where the old place sees nothing for a while, the craft is moved 40
         // rows down onto empty ground; it is told it was jolted, not where to. An empty reading
         // cannot be looked up: nothing is accepted after. Untold, it goes on accepting the old
