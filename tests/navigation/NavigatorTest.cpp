@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -493,6 +494,20 @@ TNavCounters FlyWithAStuckSensor(const TNavParams& params) {
                         });
 }
 
+// Twin stars 40 rows apart and three marks on the upper one's row before it; knowing nothing,
+// it flies along that row, the craft slipping a pixel up untold before each reading of slips.
+TNavCounters FlyPastMarksOntoTwins(const TNavParams& params, std::vector<int> slips) {
+    TGround ground;
+    ground.Star(50, 30).Star(50, 70).Mark(20, 29).Mark(21, 31).Mark(22, 30);
+    return FlyNavigator(ground, params, TPoint{5, 30}, false, 90,
+                        [slips](int step, TPoint& truth, TNavigator&, const TMapAtlas&) {
+                            if (std::find(slips.begin(), slips.end(), step) != slips.end()) {
+                                truth.Y -= 1;
+                            }
+                            return std::optional<TSampleBits>{};
+                        });
+}
+
 std::vector<TRuleCase> RuleCases() {
     return {
         // Twin stars 40 rows apart, the lower one with two marks beside its centre. Knowing
@@ -555,14 +570,9 @@ std::vector<TRuleCase> RuleCases() {
         // them it never accepts.
         {"PastReadings",
          [](bool weakened) {
-             TGround ground;
-             ground.Star(50, 30).Star(50, 70).Mark(20, 29).Mark(21, 31).Mark(22, 30);
              TNavParams params;
              params.PastReadings = weakened ? 0 : 60;
-             return FlyNavigator(ground, params, TPoint{5, 30}, false, 90,
-                                 [](int, TPoint&, TNavigator&, const TMapAtlas&) {
-                                     return std::optional<TSampleBits>{};
-                                 });
+             return FlyPastMarksOntoTwins(params, {});
          },
          0, 70},
         // The same twins and marks; after the marks the craft slips 3 px up, a pixel at a time,
@@ -571,17 +581,9 @@ std::vector<TRuleCase> RuleCases() {
         // a wind period (up to LocalReach) above or below.
         {"LocalReach (past readings)",
          [](bool weakened) {
-             TGround ground;
-             ground.Star(50, 30).Star(50, 70).Mark(20, 29).Mark(21, 31).Mark(22, 30);
              TNavParams params;
              params.LocalReach = weakened ? 0 : 8;
-             return FlyNavigator(ground, params, TPoint{5, 30}, false, 90,
-                                 [](int step, TPoint& truth, TNavigator&, const TMapAtlas&) {
-                                     if (step == 28 || step == 31 || step == 34) {
-                                         truth.Y -= 1;
-                                     }
-                                     return std::optional<TSampleBits>{};
-                                 });
+             return FlyPastMarksOntoTwins(params, {28, 31, 34});
          },
          0, 70},
         // Past two stars, where the old place sees nothing for a while, the craft is moved 40
