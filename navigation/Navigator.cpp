@@ -189,6 +189,14 @@ int TNavigator::Distance(TSampleBits a, TSampleBits b) const {
     return MaskedDistance(a, b, FMask);
 }
 
+int TNavigator::ReadingDistance(const std::optional<TSampleBits>& sample, TPoint p) const {
+    const std::optional<TSampleBits> expected = FAtlas.SampleAt(p);
+    if (!sample || !expected) {
+        return !sample && !expected ? 0 : -1;
+    }
+    return Distance(*sample, *expected);
+}
+
 void TNavigator::Track(const std::optional<TSampleBits>& raw,
                        const std::optional<TSampleBits>& sample) {
     // Coming onto a map, the belief rests on dead reckoning over ground that reads nothing,
@@ -420,17 +428,8 @@ bool TNavigator::Weigh(const std::optional<TSampleBits>& sample) {
     FNext.clear();
     int best = CandidateDistance() + 1;
     for (const THypothesis& h : FBelief) {
-        const std::optional<TSampleBits> expected = FAtlas.SampleAt(h.Probe);
-        if (!sample || !expected) {
-            if (!sample && !expected) {
-                FNext.push_back(h);
-                FDistance.push_back(0);
-                best = 0;
-            }
-            continue;
-        }
-        const int d = Distance(*sample, *expected);
-        if (d <= CandidateDistance()) {
+        const int d = ReadingDistance(sample, h.Probe);
+        if (d >= 0 && d <= CandidateDistance()) {
             FNext.push_back(h);
             FDistance.push_back(d);
             best = std::min(best, d);

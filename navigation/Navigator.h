@@ -65,9 +65,8 @@ class TNavigator final : public TNavigationMethod {
     bool Relocate(TSampleBits sample);
     // Weighs the places just looked up by the readings kept since the place was lost.
     int32_t WeighByPast();
-    // The Hamming distance of a past reading from the nearest sample within reach pixels above
-    // or below at; 0 off the maps where it read no map; -1 where none is on or off the maps as
-    // the reading was.
+    // ReadingDistance of a past reading from the nearest place within reach pixels above or
+    // below at; -1 where none is on or off the maps as the reading was.
     int PastDistance(const std::optional<TSampleBits>& sample, TPoint at, int32_t reach) const;
     // The reading's work, with the masked sample (raw as read).
     void Track(const std::optional<TSampleBits>& raw, const std::optional<TSampleBits>& sample);
@@ -81,6 +80,9 @@ class TNavigator final : public TNavigationMethod {
     bool ExpectsLit(TPoint p) const;
     // The Hamming distance over the cells not left out.
     int Distance(TSampleBits a, TSampleBits b) const;
+    // How far a reading lies from what a probe at p reads: the Hamming distance of the samples,
+    // 0 where neither reads a map, -1 where one reads a map and the other does not.
+    int ReadingDistance(const std::optional<TSampleBits>& sample, TPoint p) const;
     // Weighs the belief by the reading; false when no hypothesis agrees with it. An empty
     // reading where the belief expects several lit cells is held suspect instead: the belief
     // stays as it was (a stuck sensor reads nothing as well).

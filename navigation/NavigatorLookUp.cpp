@@ -80,13 +80,7 @@ int TNavigator::PastDistance(const std::optional<TSampleBits>& sample, TPoint at
     int nearest = -1;
     for (int32_t dy = 0; dy <= reach && nearest != 0; ++dy) {
         for (const int32_t y : {at.Y - dy, at.Y + dy}) {
-            const std::optional<TSampleBits> expected = FAtlas.SampleAt(TPoint{at.X, y});
-            int d = -1;
-            if (!sample && !expected) {
-                d = 0;
-            } else if (sample && expected) {
-                d = Distance(*sample, *expected);
-            }
+            const int d = ReadingDistance(sample, TPoint{at.X, y});
             if (d >= 0 && (nearest < 0 || d < nearest)) {
                 nearest = d;
             }
@@ -133,7 +127,7 @@ int32_t TNavigator::WeighByPast() {
         double heaviest = 0;
         for (std::size_t i = 0; i < FWalk.size(); ++i) {
             const int d = FDistance[i];
-            FWalk[i].Lit += !empty && reading->Sample && d >= 0 && d <= CandidateDistance() ? 1 : 0;
+            FWalk[i].Lit += reading->Sample && !empty && d >= 0 && d <= CandidateDistance() ? 1 : 0;
             FWeights.push_back(FWalk[i].Weight * (d < 0              ? FParams.ReadingFloor
                                                   : !reading->Sample ? 1.0
                                                   : empty            ? EmptyLikelihood(d, best)
