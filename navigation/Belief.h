@@ -1,6 +1,6 @@
 // The navigator's belief: weighted hypotheses of the probe's place and the wind's phase, kept in
-// one order (by X, then Y, then phase, calm first) so that hypotheses of the same point and
-// phase lie side by side.
+// one order (by X, then Y, then phase: random gusts, calm, then the phases) so that hypotheses of
+// the same point and phase lie side by side.
 #pragma once
 
 #include "platform/core/Types.h"
@@ -12,13 +12,16 @@
 
 // The wind as the navigator models it: while it blows, a gust of one pixel down comes every
 // WindPeriod-th step, so a hypothesis carries the steps since the last gust; CalmWind when no
-// wind blows. The navigator is never told which: the terrain tells the phases apart.
+// wind blows; RandomWind when the gusts come at random steps instead, a chance of 1 in
+// WindPeriod each (the same mean). The navigator is never told which: the terrain tells the
+// phases apart.
 inline constexpr int8_t CalmWind = -1;
+inline constexpr int8_t RandomWind = -2;
 
 struct THypothesis {
     TPoint Probe;         // window client coordinates
     double Weight = 0;    // normalised over the belief
-    int8_t WindPhase = 0; // steps since the last gust (0 .. period - 1), or CalmWind
+    int8_t WindPhase = 0; // steps since the last gust (0 .. period - 1), CalmWind or RandomWind
 };
 
 // Whether a comes before b in the belief's order.

@@ -16,6 +16,8 @@ void CheckNavParams(const TNavParams& p) {
     require(p.MaxCandidateDistance >= 0, "MaxCandidateDistance must be at least 0");
     require(p.WindPeriod >= 1 && p.WindPeriod <= 100, "WindPeriod must lie in 1 .. 100");
     require(p.WindSwitch >= 0 && p.WindSwitch <= 1, "WindSwitch must lie in 0 .. 1");
+    require(p.RandomWindSwitch >= 0 && p.RandomWindSwitch <= 1 - p.WindSwitch,
+            "RandomWindSwitch must lie in 0 .. 1 - WindSwitch");
     require(p.ConfirmReadings >= 0, "ConfirmReadings must be at least 0");
     require(p.Negligible >= 0 && p.Negligible <= 1, "Negligible must lie in 0 .. 1");
     require(p.MaxHypotheses >= 1, "MaxHypotheses must be at least 1");

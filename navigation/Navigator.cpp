@@ -14,9 +14,12 @@ TNavigator::TNavigator(const TMapAtlas& atlas, TNavParams params)
     FCellWrong.assign(static_cast<std::size_t>(FAtlas.SampleLength()), 0.0);
     FMask = TSampleBits{~uint64_t{0}, ~uint64_t{0}};
     FNoise = FParams.CellError * FAtlas.SampleLength();
-    // Nothing is known of the wind: every phase and calm alike.
-    FPhases.assign(static_cast<std::size_t>(FParams.WindPeriod) + 1,
-                   1.0 / (FParams.WindPeriod + 1));
+    // Nothing is known of the wind: every phase, calm and random gusts alike (random gusts not
+    // at all where they are never assumed).
+    const bool random = FParams.RandomWindSwitch > 0;
+    const double share = 1.0 / (FParams.WindPeriod + (random ? 2 : 1));
+    FPhases.assign(static_cast<std::size_t>(FParams.WindPeriod) + 2, share);
+    FPhases.back() = random ? share : 0.0;
 }
 
 void TNavigator::Reset(TPoint p) {
@@ -64,8 +67,7 @@ void TNavigator::Predict(TPoint move) {
         FPast.Moved(move);
         FNext.clear();
         for (std::size_t i = 0; i < FPhases.size(); ++i) {
-            const auto phase = static_cast<int8_t>(i + 1 == FPhases.size() ? CalmWind : i);
-            AdvancePhases(THypothesis{TPoint{}, FPhases[i], phase}, TPoint{});
+            AdvancePhases(THypothesis{TPoint{}, FPhases[i], PhaseAt(i)}, TPoint{});
         }
         std::swap(FBelief, FNext);
         SortAndMerge(FBelief);
@@ -88,7 +90,25 @@ void TNavigator::Predict(TPoint move) {
 
 void TNavigator::AdvancePhases(const THypothesis& h, TPoint move) {
     const TPoint moved{h.Probe.X + move.X, h.Probe.Y + move.Y};
-    const double stay = 1 - FParams.WindSwitch;
+    const double toRandom = FParams.RandomWindSwitch;
+    if (h.WindPhase == RandomWind) {
+        // A gust with a chance of 1 in the period; or back to the regular wind, calm or gusting
+        // at a phase it does not know.
+        const double stays = h.Weight * (1 - toRandom);
+        const double gust = 1.0 / FParams.WindPeriod;
+        Spread(THypothesis{moved, stays * (1 - gust), RandomWind});
+        Spread(THypothesis{TPoint{moved.X, moved.Y + 1}, stays * gust, RandomWind});
+        const double back = h.Weight * toRandom / 2;
+        Spread(THypothesis{moved, back, CalmWind});
+        for (int32_t phase = 0; phase < FParams.WindPeriod; ++phase) {
+            Spread(THypothesis{moved, back / FParams.WindPeriod, static_cast<int8_t>(phase)});
+        }
+        return;
+    }
+    if (toRandom > 0) {
+        Spread(THypothesis{moved, h.Weight * toRandom, RandomWind});
+    }
+    const double stay = 1 - FParams.WindSwitch - toRandom;
     if (h.WindPhase == CalmWind) {
         Spread(THypothesis{moved, h.Weight * stay, CalmWind});
         // The wind starts again where its count stopped, which the navigator does not know.
@@ -399,11 +419,15 @@ double TNavigator::ProcessNoise() const {
 }
 
 int8_t TNavigator::PhaseAt(std::size_t index) const {
-    return index + 1 == FPhases.size() ? CalmWind : static_cast<int8_t>(index);
+    const std::size_t period = FPhases.size() - 2;
+    return index < period ? static_cast<int8_t>(index) : index == period ? CalmWind : RandomWind;
 }
 
 std::size_t TNavigator::PhaseIndex(int8_t phase) const {
-    return phase == CalmWind ? FPhases.size() - 1 : static_cast<std::size_t>(phase);
+    const std::size_t period = FPhases.size() - 2;
+    return phase == CalmWind     ? period
+           : phase == RandomWind ? period + 1
+                                 : static_cast<std::size_t>(phase);
 }
 
 TRefusal TNavigator::RefusalOf(const std::optional<TSampleBits>& sample, TRefusal otherwise) {

@@ -96,7 +96,7 @@ class TNavigator final : public TNavigationMethod {
     void AdvancePhases(const THypothesis& h, TPoint move);
     // Adds h to the next belief, with ProcessNoise of its weight a pixel above and below.
     void Spread(THypothesis h);
-    // The belief's weight of each wind phase, calm last.
+    // The belief's weight of each wind phase, calm and random gusts last.
     void TakePhases();
     // Normalises, drops negligible hypotheses and keeps at most MaxHypotheses.
     void Prune();
@@ -139,7 +139,7 @@ class TNavigator final : public TNavigationMethod {
     double ProcessNoise() const;
     // The logarithm of the factor that each cell read differently costs.
     double LogPerCell() const;
-    // The wind phase of FPhases[index] (calm last), and the index of a phase.
+    // The wind phase of FPhases[index] (calm, then random gusts, last), and the index of a phase.
     int8_t PhaseAt(std::size_t index) const;
     std::size_t PhaseIndex(int8_t phase) const;
     // Why a reading gave no fix: off the maps, an empty sample, or otherwise.
@@ -147,8 +147,8 @@ class TNavigator final : public TNavigationMethod {
 
     const TMapAtlas& FAtlas;
     TNavParams FParams;
-    // The hypotheses' wind phases as weights, calm last: what the belief says of the wind, kept
-    // while no position is held.
+    // The hypotheses' wind phases as weights, calm and random gusts last: what the belief says of
+    // the wind, kept while no position is held.
     std::vector<double> FPhases;
     std::vector<THypothesis> FBelief;           // ordered by X, Y, phase; none twice
     std::vector<THypothesis> FNext;             // scratch of Predict and Weigh

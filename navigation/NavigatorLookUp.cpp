@@ -104,6 +104,7 @@ int32_t TNavigator::WeighByPast() {
     const std::deque<TPastReading>& past = FPast.Readings();
     int32_t back = 0; // steps back from the look-up
     for (auto reading = past.rbegin(); reading != past.rend() && FWalk.size() > 1; ++reading) {
+        const int32_t before = back;
         back += reading->StepsSince;
         // The motion beyond the model (the wind switched, other gusts, slips) may have moved the
         // craft up or down since: by about a pixel a wind period at most, as far as LocalReach.
@@ -113,7 +114,10 @@ int32_t TNavigator::WeighByPast() {
         for (TWalk& w : FWalk) {
             w.At.X -= reading->MovedSince.X;
             w.At.Y -= reading->MovedSince.Y;
-            for (int32_t step = 0; step < reading->StepsSince && w.WindPhase != CalmWind; ++step) {
+            if (w.WindPhase == RandomWind) { // its gusts by their mean, a pixel a period
+                w.At.Y -= back / FParams.WindPeriod - before / FParams.WindPeriod;
+            }
+            for (int32_t step = 0; step < reading->StepsSince && w.WindPhase >= 0; ++step) {
                 w.At.Y -= w.WindPhase == 0 ? 1 : 0; // the gust that began this phase
                 w.WindPhase = static_cast<int8_t>((w.WindPhase + FParams.WindPeriod - 1) %
                                                   FParams.WindPeriod);

@@ -192,6 +192,7 @@ struct TSteadyWindFromAPlace {
     static TNavParams Steady() {
         TNavParams params;
         params.WindSwitch = 0;
+        params.RandomWindSwitch = 0;
         params.ProcessNoise = 0;
         return params;
     }
@@ -266,6 +267,7 @@ TEST(Navigator, RefusesParametersOutsideTheirRanges) {
         {"WindPeriod", [](TNavParams& p) { p.WindPeriod = 0; }},
         {"WindPeriod", [](TNavParams& p) { p.WindPeriod = 200; }},
         {"WindSwitch", [](TNavParams& p) { p.WindSwitch = -0.1; }},
+        {"RandomWindSwitch", [](TNavParams& p) { p.RandomWindSwitch = 1; }},
         {"ConfirmReadings", [](TNavParams& p) { p.ConfirmReadings = -1; }},
         {"Negligible", [](TNavParams& p) { p.Negligible = 2; }},
         {"MaxHypotheses", [](TNavParams& p) { p.MaxHypotheses = 0; }},
@@ -665,6 +667,7 @@ std::vector<TRuleCase> RuleCases() {
              const TGround ground = Speckled(1, 4, 40, 72);
              TNavParams params;
              params.WindSwitch = 0; // its wind is steady: only the drift learnt spreads it
+             params.RandomWindSwitch = 0;
              params.DriftLearning = weakened ? 0 : 0.02;
              return FlyNavigator(ground, params, TPoint{5, 50}, true, 95,
                                  [](int step, TPoint& truth, TNavigator&, const TMapAtlas&) {
@@ -709,6 +712,7 @@ std::vector<TRuleCase> RuleCases() {
          [](bool weakened) {
              const TGround ground = Speckled(1, 4, 40, 58);
              TNavParams params;
+             params.RandomWindSwitch = 0; // the wind in its period, or calm
              params.HeldShare = weakened ? 1 : 0.2;
              return FlyNavigator(
                  ground, params, TPoint{5, 50}, true, 270,
@@ -725,6 +729,32 @@ std::vector<TRuleCase> RuleCases() {
                  });
          },
          0, 2},
+        // Gusts at random steps (a chance of 1 in 5, a fixed seed), untold, over speckled
+        // ground with an empty band of columns 40 .. 58, three crossings each given its start.
+        // The track of random gusts spreads over the band as such gusts do, and it refuses
+        // there. Without it, the wind's phases hold the belief narrow over the band while gusts
+        // closer together than the period carry the probe away: 6 wrong fixes accepted.
+        {"RandomWindSwitch",
+         [](bool weakened) {
+             const TGround ground = Speckled(1, 4, 40, 58);
+             TNavParams params;
+             params.RandomWindSwitch = weakened ? 0 : 1e-4;
+             std::mt19937 random(1);
+             return FlyNavigator(ground, params, TPoint{5, 50}, true, 270,
+                                 [random](int step, TPoint& truth, TNavigator& navigator,
+                                          const TMapAtlas&) mutable {
+                                     if (step > 0 && step % 90 == 0) {
+                                         truth.X -= 90;
+                                         truth.Y -= 10;
+                                         navigator.Reset(truth);
+                                     }
+                                     if (step > 0 && random() % 5 == 0) {
+                                         truth.Y += 1;
+                                     }
+                                     return std::optional<TSampleBits>{};
+                                 });
+         },
+         0, -1},
         // Twin stars 40 rows apart, knowing nothing, over the upper one. A mark beside the
         // upper star (58, 30) comes into view first and favours it by one cell (about 32 to
         // 1); three marks beside the lower one (59, 67 .. 73) come into view a step later,
@@ -838,6 +868,7 @@ TEST(Navigator, BetweenTwoTracksTheEstimateHoldsBoth) {
     TNavParams params;
     params.ProcessNoise = 0;
     params.WindSwitch = 0;
+    params.RandomWindSwitch = 0;
     params.CoastSteps = 1000;
     TNavigator navigator(atlas, params);
     navigator.Reset(OnMap(50, 50));

@@ -172,10 +172,9 @@ double ThreadSeconds() {
 }
 
 TIntegrityRow Fly(const TScenario& scenario, const TMapAtlas& atlas, int crossings, uint32_t seed,
-                  const TNavParams& params) {
+                  const TMethodMaker& method, const TIntegrityObserver& observe) {
     std::mt19937 random(seed);
-    TNavigatedSteering steering(atlas, std::make_unique<TNavigator>(atlas, params), scenario.Sensor,
-                                seed + 1);
+    TNavigatedSteering steering(atlas, method(atlas), scenario.Sensor, seed + 1);
     TFlight flight(steering);
     TIntegrityRow row;
     row.Scenario = scenario.Name;
@@ -226,7 +225,12 @@ TIntegrityRow Fly(const TScenario& scenario, const TMapAtlas& atlas, int crossin
 
             // The step as the navigator answered it, judged against the true probe.
             const TNavEstimate& seen = flight.Side.Seen;
-            const bool overMap = atlas.SampleAt(probe).has_value();
+            const std::optional<TSampleBits> truth = atlas.SampleAt(probe);
+            const bool overMap = truth.has_value();
+            if (observe) {
+                observe(TIntegrityStep{
+                    .Crossing = crossing, .Tick = t, .Probe = probe, .Truth = truth, .Seen = seen});
+            }
             ++row.Steps;
             row.StepsOverMap += overMap ? 1 : 0;
             if (trial >= 0 && overMap) {
@@ -285,6 +289,15 @@ std::vector<std::string> IntegrityScenarioNames() {
 
 TIntegrityRow EvaluateIntegrityScenario(const TMapSet& demo, const std::string& name, int crossings,
                                         uint32_t seed, const TNavParams& params) {
+    return EvaluateIntegrityScenario(
+        demo, name, crossings, seed,
+        [&params](const TMapAtlas& atlas) { return std::make_unique<TNavigator>(atlas, params); },
+        {});
+}
+
+TIntegrityRow EvaluateIntegrityScenario(const TMapSet& demo, const std::string& name, int crossings,
+                                        uint32_t seed, const TMethodMaker& method,
+                                        const TIntegrityObserver& observe) {
     const auto scenario = std::find_if(std::begin(Scenarios), std::end(Scenarios),
                                        [&name](const TScenario& s) { return name == s.Name; });
     if (scenario == std::end(Scenarios)) {
@@ -294,7 +307,7 @@ TIntegrityRow EvaluateIntegrityScenario(const TMapSet& demo, const std::string& 
     const TMapSet& maps = made ? *made : demo;
     const std::vector<TMapSite> sites = maps.Sites();
     const TMapAtlas atlas(sites, maps.Spiral());
-    return Fly(*scenario, atlas, crossings, seed, params);
+    return Fly(*scenario, atlas, crossings, seed, method, observe);
 }
 
 std::vector<TIntegrityRow> EvaluateIntegrity(const TMapSet& demo, int crossings, uint32_t seed,

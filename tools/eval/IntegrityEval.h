@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,19 @@ struct TIntegrityRow {
 
 using TIntegrityProgress = std::function<void(const std::string& scenario, double done)>;
 
+// One step of a scenario as flown: the true probe before the step, what a probe there reads
+// without fault (none over no map) and the method's answer to its reading.
+struct TIntegrityStep {
+    int Crossing = 0;
+    int Tick = 0; // within the crossing
+    TPoint Probe;
+    std::optional<TSampleBits> Truth;
+    const TNavEstimate& Seen;
+};
+using TIntegrityObserver = std::function<void(const TIntegrityStep&)>;
+// The method a scenario is flown with, made over the scenario's maps.
+using TMethodMaker = std::function<std::unique_ptr<TNavigationMethod>(const TMapAtlas&)>;
+
 // Every scenario over the demo's maps (demo) and over map sets the tool makes; crossings per
 // scenario, seed for every random choice, the navigator made with params.
 std::vector<TIntegrityRow> EvaluateIntegrity(const TMapSet& demo, int crossings, uint32_t seed,
@@ -48,6 +62,10 @@ std::vector<std::string> IntegrityScenarioNames();
 // One scenario by its name; std::invalid_argument for a name that is none.
 TIntegrityRow EvaluateIntegrityScenario(const TMapSet& demo, const std::string& name, int crossings,
                                         uint32_t seed, const TNavParams& params = {});
+// The same, flown with the method made by `method`, every step shown to `observe`.
+TIntegrityRow EvaluateIntegrityScenario(const TMapSet& demo, const std::string& name, int crossings,
+                                        uint32_t seed, const TMethodMaker& method,
+                                        const TIntegrityObserver& observe);
 
 // The table as CSV (header scenario,steps,steps_over_map,accepted_pct,wrong_accepted,
 // largest_error_px,longest_wrong_run,misleading,relocation_median_steps,relocation_p90_steps,

@@ -1,0 +1,344 @@
+// What no navigator can beat on two of the integrity trials, beside what ours does there.
+//
+// Gusts at random steps: a navigator that knows what the trial hides from ours (the gusts come
+// at random, a chance of 1 in 5 a step, a pixel down each, and the sensor reads without fault)
+// holds the exact posterior of the probe's row; accepting where that posterior puts most of its
+// weight within 2 px is the best any rule can do with those readings. Its availability at a
+// wrong share of 0.5 %, by its threshold on that weight, is printed beside ours.
+//
+// An untold move onto empty ground: at the move's own step the probe reads empty ground at the
+// new place; where the old place reads empty ground too, the navigator's readings and commands
+// are exactly those of the flight without the move, so a navigator that accepts that step of
+// that flight accepts there a place the craft has left. From the nominal flight: how many of
+// the steps a move can fall on (ticks 50 to 450 of a crossing) are such steps, and how many of
+// them a navigator available on 95 % of the steps over a map must accept at the least; the
+// misleading share that follows for any such navigator, against ours.
+//
+//   navigation_bounds [crossings] [seed]    (defaults 100 and 1)
+#include "navigation/MapAtlas.h"
+#include "navigation/NavigationMethod.h"
+#include "platform/core/Random.h"
+#include "terrain/MapPictures.h"
+#include "terrain/Near.h"
+#include "tools/eval/IntegrityEval.h"
+#include "tools/eval/OutputNames.h"
+#include "tools/eval/Shares.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr double GustChance = 0.2;
+constexpr double WrongShareBound = 0.005; // of the accepted steps
+constexpr double LeastAvailability = 0.95;
+constexpr int MoveFirst = 50; // the ticks of a crossing a move falls on, both included
+constexpr int MoveLast = 450;
+constexpr double RadiusLimit = 10;
+
+// The exact filter of the trial with gusts at random steps: the column is known (the motion
+// across is exact), the row is the dead-reckoned one plus the gusts so far, and each reading,
+// read without fault, keeps the rows that read the same.
+// With a cell error e > 0 it weighs each row by e / (1 - e) for every cell its sample differs
+// from the reading in, as ours assumes of the sensor, instead.
+class TGustOracle final : public TNavigationMethod {
+  public:
+    TGustOracle(const TMapAtlas& atlas, double cellError, int64_t& impossible)
+        : FAtlas(atlas), FLogPerCell(cellError > 0 ? std::log(cellError / (1 - cellError)) : 0),
+          FExact(cellError <= 0), FImpossible(impossible) {}
+
+    void Reset(TPoint p) override {
+        FBase = p;
+        FFirstGust = 0;
+        FWeights.assign(1, 1.0);
+    }
+    void Forget() override { Reset(FBase); }
+    void Commanded(TPoint move) override {
+        FBase.X += move.X;
+        FBase.Y += move.Y;
+        FGustPending = true;
+    }
+    const TNavEstimate& Observe(const TReading& reading) override {
+        if (FGustPending) {
+            Gust();
+        }
+        double total = 0;
+        for (std::size_t i = 0; i < FWeights.size(); ++i) {
+            const std::optional<TSampleBits> there = FAtlas.SampleAt(Row(i));
+            if (there.has_value() != reading.Sample.has_value()) {
+                FWeights[i] = 0;
+            } else if (there && *there != *reading.Sample) {
+                FWeights[i] *=
+                    FExact ? 0.0 : std::exp(FLogPerCell * HammingDistance(*there, *reading.Sample));
+            }
+            total += FWeights[i];
+        }
+        if (total <= 0) {
+            ++FImpossible; // the readings left no row: the model above is not the trial's
+            Reset(FBase);
+            total = 1;
+        }
+        for (double& w : FWeights) {
+            w /= total;
+        }
+        Summarise(reading.Sample.has_value());
+        return FEstimate;
+    }
+    const TNavEstimate& Estimate() const override { return FEstimate; }
+
+  private:
+    TPoint Row(std::size_t i) const {
+        return TPoint{FBase.X, FBase.Y + FFirstGust + static_cast<int32_t>(i)};
+    }
+    // A gust of a pixel down, or none; rows lighter than 10^-15 drop off either end.
+    void Gust() {
+        FGustPending = false;
+        FWeights.push_back(0);
+        for (std::size_t i = FWeights.size() - 1; i > 0; --i) {
+            FWeights[i] = (1 - GustChance) * FWeights[i] + GustChance * FWeights[i - 1];
+        }
+        FWeights[0] *= 1 - GustChance;
+        while (FWeights.size() > 1 && FWeights.front() < 1e-15) {
+            FWeights.erase(FWeights.begin());
+            ++FFirstGust;
+        }
+        while (FWeights.size() > 1 && FWeights.back() < 1e-15) {
+            FWeights.pop_back();
+        }
+    }
+    double WeightWithin(std::size_t centre, std::size_t reach) const {
+        const std::size_t from = centre > reach ? centre - reach : 0;
+        const std::size_t to = std::min(FWeights.size(), centre + reach + 1);
+        double sum = 0;
+        for (std::size_t i = from; i < to; ++i) {
+            sum += FWeights[i];
+        }
+        return sum;
+    }
+    void Summarise(bool overMap) {
+        std::size_t best = 0;
+        double bestWeight = -1;
+        for (std::size_t i = 0; i < FWeights.size(); ++i) {
+            const double w = WeightWithin(i, 2);
+            if (w > bestWeight) {
+                best = i;
+                bestWeight = w;
+            }
+        }
+        std::size_t reach = 0;
+        while (WeightWithin(best, reach) < 1 - ProtectionRisk && reach < FWeights.size()) {
+            ++reach;
+        }
+        FEstimate.Probe = Row(best);
+        FEstimate.Confidence = bestWeight;
+        FEstimate.ProtectionRadius = static_cast<double>(reach);
+        FEstimate.Candidates = static_cast<int32_t>(FWeights.size());
+        FEstimate.State = overMap ? TNavState::Localised : TNavState::Localising;
+        FEstimate.Refusal = overMap ? TRefusal::None : TRefusal::OffTheMaps;
+    }
+
+    const TMapAtlas& FAtlas;
+    double FLogPerCell;
+    bool FExact;
+    int64_t& FImpossible;
+    TPoint FBase;                 // the dead-reckoned probe, no gust counted
+    int32_t FFirstGust = 0;       // the gusts that FWeights[0] stands for
+    std::vector<double> FWeights; // of FFirstGust, FFirstGust + 1, ... gusts
+    bool FGustPending = false;
+    TNavEstimate FEstimate;
+};
+
+struct TJudged {
+    double Confidence;
+    bool Wrong;
+    bool Misleading;
+};
+
+void OracleUnderRandomGusts(const TMapSet& maps, int crossings, uint32_t seed, double cellError,
+                            const TIntegrityRow& ours) {
+    std::vector<TJudged> steps;
+    int64_t impossible = 0;
+    const TIntegrityRow row = EvaluateIntegrityScenario(
+        maps, "gusts at random steps", crossings, seed,
+        [&](const TMapAtlas& atlas) {
+            return std::make_unique<TGustOracle>(atlas, cellError, impossible);
+        },
+        [&steps](const TIntegrityStep& s) {
+            if (s.Truth && s.Seen.Accepted()) {
+                const double error = std::hypot(static_cast<double>(s.Seen.Probe.X - s.Probe.X),
+                                                static_cast<double>(s.Seen.Probe.Y - s.Probe.Y));
+                steps.push_back(TJudged{s.Seen.Confidence, !IsNear(s.Seen.Probe, s.Probe),
+                                        error > s.Seen.ProtectionRadius});
+            }
+        });
+    std::sort(steps.begin(), steps.end(),
+              [](const TJudged& a, const TJudged& b) { return a.Confidence > b.Confidence; });
+    const auto overMap = static_cast<double>(row.StepsOverMap);
+    std::cout << "## Gusts at random steps: the filter that knows them, "
+              << (cellError > 0 ? "assuming " + Fixed(100 * cellError, 0) + " % of cells wrong"
+                                : std::string("the readings exact"))
+              << ", against ours\n\n"
+              << "| accepted where the weight within 2 px is at least | accepted | wrong of "
+                 "accepted | misleading of accepted |\n|---|---|---|---|\n";
+    int64_t wrong = 0;
+    int64_t misleading = 0;
+    double bestAvailability = 0;
+    double bestThreshold = 1;
+    const double thresholds[] = {0.999, 0.99, 0.98, 0.97, 0.95, 0.9};
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        while (next < std::size(thresholds) && steps[i].Confidence < thresholds[next]) {
+            std::cout << "| " << thresholds[next] << " | "
+                      << Fixed(100.0 * static_cast<double>(i) / overMap, 2) << " % | "
+                      << Fixed(PercentOf(wrong, static_cast<int64_t>(i)), 3) << " % | "
+                      << Fixed(PercentOf(misleading, static_cast<int64_t>(i)), 4) << " % |\n";
+            ++next;
+        }
+        wrong += steps[i].Wrong ? 1 : 0;
+        misleading += steps[i].Misleading ? 1 : 0;
+        const bool lastOfItsWeight =
+            i + 1 == steps.size() || steps[i + 1].Confidence < steps[i].Confidence;
+        const auto accepted = static_cast<double>(i + 1);
+        if (lastOfItsWeight && static_cast<double>(wrong) <= WrongShareBound * accepted) {
+            bestAvailability = accepted / overMap;
+            bestThreshold = steps[i].Confidence;
+        }
+    }
+    const double oursAccepted =
+        ours.AcceptedPercent() * static_cast<double>(ours.StepsOverMap) / 100;
+    std::cout << "\nThis filter: " << row.StepsOverMap << " steps over a map; at most "
+              << Fixed(100 * WrongShareBound, 1) << " % of the accepted wrong, it accepts "
+              << Fixed(100 * bestAvailability, 2) << " % of them (weight within 2 px at least "
+              << Fixed(bestThreshold, 4)
+              << "). Steps whose reading ruled out every row: " << impossible << ".\n"
+              << "Ours: " << ours.StepsOverMap << " steps over a map, "
+              << Fixed(ours.AcceptedPercent(), 2) << " % accepted, "
+              << Fixed(PercentOf(ours.WrongAccepted, static_cast<int64_t>(oursAccepted + 0.5)), 3)
+              << " % of them wrong, " << ours.Misleading << " misleading.\n\n";
+}
+
+// The share of the places a move onto empty ground can put the probe (a map at random, a point
+// inside it at random, drawn again until it reads empty ground) that lie within `reach` of p.
+class TEmptyGroundTargets {
+  public:
+    explicit TEmptyGroundTargets(const TMapAtlas& atlas) : FAtlas(atlas) {
+        for (int32_t m = 0; m < atlas.MapCount(); ++m) {
+            const TMapRect& r = atlas.Rect(m);
+            int64_t empty = 0;
+            ForInside(r, r, [&](TPoint p) { empty += IsEmptyGround(p) ? 1 : 0; });
+            FEmpty.push_back(empty);
+        }
+    }
+    double ShareNear(TPoint p, double reach) const {
+        double share = 0;
+        for (int32_t m = 0; m < FAtlas.MapCount(); ++m) {
+            int64_t near = 0;
+            const auto box = static_cast<int32_t>(std::ceil(reach));
+            const TMapRect around{p.X - box, p.Y - box, 2 * box + 1, 2 * box + 1};
+            ForInside(FAtlas.Rect(m), around, [&](TPoint q) {
+                const double d =
+                    std::hypot(static_cast<double>(q.X - p.X), static_cast<double>(q.Y - p.Y));
+                near += d <= reach && IsEmptyGround(q) ? 1 : 0;
+            });
+            const int64_t all = FEmpty[static_cast<std::size_t>(m)];
+            share += all == 0 ? 0
+                              : static_cast<double>(near) / static_cast<double>(all) /
+                                    static_cast<double>(FAtlas.MapCount());
+        }
+        return share;
+    }
+
+  private:
+    // Every point a move can put the probe on inside r, within the box `within`.
+    template <class F> static void ForInside(const TMapRect& r, const TMapRect& within, F f) {
+        const int32_t left = std::max(r.Left + 1, within.Left);
+        const int32_t right = std::min(r.Left + r.Width - 1, within.Left + within.Width - 1);
+        const int32_t top = std::max(r.Top + 1, within.Top);
+        const int32_t bottom = std::min(r.Top + r.Height - 1, within.Top + within.Height - 1);
+        for (int32_t x = left; x <= right; ++x) {
+            for (int32_t y = top; y <= bottom; ++y) {
+                f(TPoint{x, y});
+            }
+        }
+    }
+    bool IsEmptyGround(TPoint p) const {
+        const std::optional<TSampleBits> s = FAtlas.SampleAt(p);
+        return s && s->Empty();
+    }
+
+    const TMapAtlas& FAtlas;
+    std::vector<int64_t> FEmpty;
+};
+
+void UntoldMoveOntoEmptyGround(const TMapSet& maps, int crossings, uint32_t seed,
+                               const TIntegrityRow& ours) {
+    const std::vector<TMapSite> sites = maps.Sites();
+    const TMapAtlas atlas(sites, maps.Spiral());
+    const TEmptyGroundTargets targets(atlas);
+    double blind = 0;         // move steps whose old place reads empty ground, each 1/401 a move
+    double blindAccepted = 0; // of them, those ours accepted in the flight without the move
+    double farFromOld = 0;    // blind, weighted by the chance that the new place is far
+    int64_t overMap = 0;
+    int64_t accepted = 0;
+    const auto span = static_cast<double>(MoveLast - MoveFirst + 1);
+    EvaluateIntegrityScenario(
+        maps, "nominal", crossings, seed,
+        [](const TMapAtlas& a) { return std::make_unique<TNavigator>(a); },
+        [&](const TIntegrityStep& s) {
+            overMap += s.Truth ? 1 : 0;
+            accepted += s.Truth && s.Seen.Accepted() ? 1 : 0;
+            if (s.Tick < MoveFirst || s.Tick > MoveLast || !s.Truth || !s.Truth->Empty()) {
+                return;
+            }
+            blind += 1 / span;
+            blindAccepted += s.Seen.Accepted() ? 1 / span : 0;
+            // Accepted, the estimate lies within 2 px of the old place; misleading once it lies
+            // farther from the new one than the largest radius an accepted estimate states.
+            farFromOld += (1 - targets.ShareNear(s.Probe, RadiusLimit + 2)) / span;
+        });
+    const double refusable = (1 - LeastAvailability) * static_cast<double>(overMap) / span;
+    const double forced = std::max(0.0, blind - refusable) * farFromOld / std::max(blind, 1e-9);
+    std::cout << "## An untold move onto empty ground: the steps no navigator can tell\n\n"
+              << crossings << " nominal crossings, " << overMap << " steps over a map, "
+              << Fixed(PercentOf(accepted, overMap), 2) << " % of them accepted by ours.\n"
+              << "Moves whose own step finds the old place on empty ground too: " << Fixed(blind, 1)
+              << " of " << crossings << " (" << Fixed(100 * blind / crossings, 1)
+              << " %); ours accepts that step of the flight without the move in "
+              << Fixed(blindAccepted, 1) << " of them.\n"
+              << "A navigator accepting 95 % of the steps over a map can refuse "
+              << Fixed(refusable, 1) << " of them at the most; it accepts a place left behind, "
+              << "more than " << Fixed(RadiusLimit + 2, 0) << " px from the probe, in at least "
+              << Fixed(forced, 1) << " moves, at the move's own step alone.\n"
+              << "Misleading share for any such navigator, at the least: " << Fixed(forced, 1)
+              << " of at most " << ours.StepsOverMap
+              << " accepted steps = " << Fixed(forced / static_cast<double>(ours.StepsOverMap), 6)
+              << " (the goal: 0.0001)."
+              << "\nOurs in the trial: " << ours.Misleading << " misleading of "
+              << Fixed(ours.AcceptedPercent() * static_cast<double>(ours.StepsOverMap) / 100, 0)
+              << " accepted.\n\n";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int crossings = argc > 1 ? std::atoi(argv[1]) : 100;
+    const auto seed = static_cast<uint32_t>(argc > 2 ? std::atoi(argv[2]) : 1);
+    TMapSet maps;
+    SetFixedRandomSeed(seed); // the maps' random borders, as terrain-eval seeds them
+    for (const TBmpPicture& picture : LoadMapPictures(TERRAIN_MAPS_DIR)) {
+        maps.Add("map", picture.Reader());
+    }
+    const TIntegrityRow gusts =
+        EvaluateIntegrityScenario(maps, "gusts at random steps", crossings, seed);
+    OracleUnderRandomGusts(maps, crossings, seed, 0, gusts);
+    OracleUnderRandomGusts(maps, crossings, seed, TNavParams{}.CellError, gusts);
+    UntoldMoveOntoEmptyGround(
+        maps, crossings, seed,
+        EvaluateIntegrityScenario(maps, "move onto empty ground (untold)", crossings, seed));
+    std::cout << crossings << " crossings per trial, seed " << seed << ".\n";
+    return 0;
+}
