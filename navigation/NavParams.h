@@ -10,9 +10,8 @@ struct TNavParams {
     int32_t MaxCandidateDistance = 12; // Hamming distance beyond which a place is not a candidate
     int32_t WindPeriod = 5;   // steps from one gust to the next while the wind blows (1..100)
     double WindSwitch = 3e-3; // assumed chance that a step starts or stops the wind
-    // Assumed chance that a step turns the wind, calm or gusting in its period, into gusts at
-    // random steps (a chance of 1 in WindPeriod each), or back (0: the gusts never come at
-    // random).
+    // Assumed chance that a calm step turns into gusts at random steps (a chance of 1 in
+    // WindPeriod each), and that such gusts stop (0: the gusts never come at random).
     double RandomWindSwitch = 1e-4;
     int32_t ConfirmReadings = 3;  // readings of the ground after a global look-up before accepting
     double Negligible = 1e-9;     // hypotheses lighter than this share of the heaviest are dropped

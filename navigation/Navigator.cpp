@@ -90,31 +90,27 @@ void TNavigator::Predict(TPoint move) {
 
 void TNavigator::AdvancePhases(const THypothesis& h, TPoint move) {
     const TPoint moved{h.Probe.X + move.X, h.Probe.Y + move.Y};
+    const double stay = 1 - FParams.WindSwitch;
     const double toRandom = FParams.RandomWindSwitch;
     if (h.WindPhase == RandomWind) {
-        // A gust with a chance of 1 in the period; or back to the regular wind, calm or gusting
-        // at a phase it does not know.
-        const double stays = h.Weight * (1 - toRandom);
+        // A gust with a chance of 1 in the period; or calm again.
         const double gust = 1.0 / FParams.WindPeriod;
+        const double stays = h.Weight * (1 - toRandom);
         Spread(THypothesis{moved, stays * (1 - gust), RandomWind});
         Spread(THypothesis{TPoint{moved.X, moved.Y + 1}, stays * gust, RandomWind});
-        const double back = h.Weight * toRandom / 2;
-        Spread(THypothesis{moved, back, CalmWind});
-        for (int32_t phase = 0; phase < FParams.WindPeriod; ++phase) {
-            Spread(THypothesis{moved, back / FParams.WindPeriod, static_cast<int8_t>(phase)});
-        }
+        Spread(THypothesis{moved, h.Weight * toRandom, CalmWind});
         return;
     }
-    if (toRandom > 0) {
-        Spread(THypothesis{moved, h.Weight * toRandom, RandomWind});
-    }
-    const double stay = 1 - FParams.WindSwitch - toRandom;
     if (h.WindPhase == CalmWind) {
-        Spread(THypothesis{moved, h.Weight * stay, CalmWind});
-        // The wind starts again where its count stopped, which the navigator does not know.
+        Spread(THypothesis{moved, h.Weight * (stay - toRandom), CalmWind});
+        // The wind starts again where its count stopped, which the navigator does not know; or
+        // its gusts come at random steps.
         const double share = h.Weight * FParams.WindSwitch / FParams.WindPeriod;
         for (int32_t phase = 0; phase < FParams.WindPeriod; ++phase) {
             Spread(THypothesis{moved, share, static_cast<int8_t>(phase)});
+        }
+        if (toRandom > 0) {
+            Spread(THypothesis{moved, h.Weight * toRandom, RandomWind});
         }
         return;
     }
