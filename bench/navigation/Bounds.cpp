@@ -4,15 +4,17 @@
 // at random, a chance of 1 in 5 a step, a pixel down each, and the sensor reads without fault)
 // holds the exact posterior of the probe's row; accepting where that posterior puts most of its
 // weight within 2 px is the best any rule can do with those readings. Its availability at a
-// wrong share of 0.5 %, by its threshold on that weight, is printed beside ours.
+// wrong share of 0.5 %, by its threshold on that weight, is printed beside ours; so is the same
+// filter weighing each reading as ours does (3 % of the cells assumed wrong).
 //
-// An untold move onto empty ground: at the move's own step the probe reads empty ground at the
-// new place; where the old place reads empty ground too, the navigator's readings and commands
-// are exactly those of the flight without the move, so a navigator that accepts that step of
-// that flight accepts there a place the craft has left. From the nominal flight: how many of
-// the steps a move can fall on (ticks 50 to 450 of a crossing) are such steps, and how many of
-// them a navigator available on 95 % of the steps over a map must accept at the least; the
-// misleading share that follows for any such navigator, against ours.
+// An untold move onto empty ground: until the first reading that differs from the old place's
+// (its sample, or the map it names), the navigator hears exactly what it would have heard
+// without the move, so it answers as in that flight, and an accepted answer there puts the
+// probe where it no longer is. From the nominal flight: each step weighted by the chance of the
+// moves (one a crossing, at ticks 50 to 450, onto empty ground of a map at random) that leave it
+// so; what a navigator available on 95 % of the steps over a map must still accept of that
+// weight when it refuses the heaviest steps it may; the misleading share that follows for any
+// such navigator, against ours.
 //
 //   navigation_bounds [crossings] [seed]    (defaults 100 and 1)
 #include "navigation/MapAtlas.h"
@@ -27,8 +29,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <memory>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -221,105 +225,123 @@ void OracleUnderRandomGusts(const TMapSet& maps, int crossings, uint32_t seed, d
               << " % of them wrong, " << ours.Misleading << " misleading.\n\n";
 }
 
-// The share of the places a move onto empty ground can put the probe (a map at random, a point
-// inside it at random, drawn again until it reads empty ground) that lie within `reach` of p.
-class TEmptyGroundTargets {
-  public:
-    explicit TEmptyGroundTargets(const TMapAtlas& atlas) : FAtlas(atlas) {
-        for (int32_t m = 0; m < atlas.MapCount(); ++m) {
-            const TMapRect& r = atlas.Rect(m);
-            int64_t empty = 0;
-            ForInside(r, r, [&](TPoint p) { empty += IsEmptyGround(p) ? 1 : 0; });
-            FEmpty.push_back(empty);
-        }
-    }
-    double ShareNear(TPoint p, double reach) const {
-        double share = 0;
-        for (int32_t m = 0; m < FAtlas.MapCount(); ++m) {
-            int64_t near = 0;
-            const auto box = static_cast<int32_t>(std::ceil(reach));
-            const TMapRect around{p.X - box, p.Y - box, 2 * box + 1, 2 * box + 1};
-            ForInside(FAtlas.Rect(m), around, [&](TPoint q) {
-                const double d =
-                    std::hypot(static_cast<double>(q.X - p.X), static_cast<double>(q.Y - p.Y));
-                near += d <= reach && IsEmptyGround(q) ? 1 : 0;
-            });
-            const int64_t all = FEmpty[static_cast<std::size_t>(m)];
-            share += all == 0 ? 0
-                              : static_cast<double>(near) / static_cast<double>(all) /
-                                    static_cast<double>(FAtlas.MapCount());
-        }
-        return share;
-    }
-
-  private:
-    // Every point a move can put the probe on inside r, within the box `within`.
-    template <class F> static void ForInside(const TMapRect& r, const TMapRect& within, F f) {
-        const int32_t left = std::max(r.Left + 1, within.Left);
-        const int32_t right = std::min(r.Left + r.Width - 1, within.Left + within.Width - 1);
-        const int32_t top = std::max(r.Top + 1, within.Top);
-        const int32_t bottom = std::min(r.Top + r.Height - 1, within.Top + within.Height - 1);
-        for (int32_t x = left; x <= right; ++x) {
-            for (int32_t y = top; y <= bottom; ++y) {
-                f(TPoint{x, y});
+// Where a move onto empty ground can put the probe, map by map: a map at random, a point inside
+// it at random, drawn again until it reads empty ground.
+std::vector<std::vector<TPoint>> EmptyGroundTargets(const TMapAtlas& atlas) {
+    std::vector<std::vector<TPoint>> targets(static_cast<std::size_t>(atlas.MapCount()));
+    for (int32_t m = 0; m < atlas.MapCount(); ++m) {
+        const TMapRect& r = atlas.Rect(m);
+        for (int32_t x = r.Left + 1; x <= r.Left + r.Width - 1; ++x) {
+            for (int32_t y = r.Top + 1; y <= r.Top + r.Height - 1; ++y) {
+                const std::optional<TSampleBits> s = atlas.SampleAt(TPoint{x, y});
+                if (s && s->Empty()) {
+                    targets[static_cast<std::size_t>(m)].push_back(TPoint{x, y});
+                }
             }
         }
     }
-    bool IsEmptyGround(TPoint p) const {
-        const std::optional<TSampleBits> s = FAtlas.SampleAt(p);
-        return s && s->Empty();
-    }
+    return targets;
+}
 
-    const TMapAtlas& FAtlas;
-    std::vector<int64_t> FEmpty;
+// One step of the nominal flight: the true probe and whether ours accepted its estimate.
+struct TFlown {
+    TPoint Probe;
+    bool Accepted;
 };
 
 void UntoldMoveOntoEmptyGround(const TMapSet& maps, int crossings, uint32_t seed,
                                const TIntegrityRow& ours) {
     const std::vector<TMapSite> sites = maps.Sites();
     const TMapAtlas atlas(sites, maps.Spiral());
-    const TEmptyGroundTargets targets(atlas);
-    double blind = 0;         // move steps whose old place reads empty ground, each 1/401 a move
-    double blindAccepted = 0; // of them, those ours accepted in the flight without the move
-    double farFromOld = 0;    // blind, weighted by the chance that the new place is far
+    const std::vector<std::vector<TPoint>> targets = EmptyGroundTargets(atlas);
+    std::vector<std::vector<TFlown>> flights(static_cast<std::size_t>(crossings));
     int64_t overMap = 0;
     int64_t accepted = 0;
-    const auto span = static_cast<double>(MoveLast - MoveFirst + 1);
     EvaluateIntegrityScenario(
         maps, "nominal", crossings, seed,
         [](const TMapAtlas& a) { return std::make_unique<TNavigator>(a); },
         [&](const TIntegrityStep& s) {
             overMap += s.Truth ? 1 : 0;
             accepted += s.Truth && s.Seen.Accepted() ? 1 : 0;
-            if (s.Tick < MoveFirst || s.Tick > MoveLast || !s.Truth || !s.Truth->Empty()) {
-                return;
-            }
-            blind += 1 / span;
-            blindAccepted += s.Seen.Accepted() ? 1 / span : 0;
-            // Accepted, the estimate lies within 2 px of the old place; misleading once it lies
-            // farther from the new one than the largest radius an accepted estimate states.
-            farFromOld += (1 - targets.ShareNear(s.Probe, RadiusLimit + 2)) / span;
+            flights[static_cast<std::size_t>(s.Crossing)].push_back(
+                TFlown{s.Probe, s.Truth && s.Seen.Accepted()});
         });
-    const double refusable = (1 - LeastAvailability) * static_cast<double>(overMap) / span;
-    const double forced = std::max(0.0, blind - refusable) * farFromOld / std::max(blind, 1e-9);
+    // A move at tick t of a crossing to q: until the first reading that differs (its sample or
+    // the map it names), the navigator hears what it hears in the flight without the move, and
+    // answers the same. Each step of the flight gets the chance of the moves that leave it so,
+    // with the new place more than the radius limit (plus the 2 px a good estimate may lie off
+    // the old one) away: a navigator accepting that step there accepts a misleading estimate.
+    const auto span = static_cast<double>(MoveLast - MoveFirst + 1);
+    const double farther = RadiusLimit + 2;
+    std::vector<double> blind; // by step of every crossing, in order
+    double oursBlind = 0;      // the same, weighted by whether ours accepted the step
+    double movesBlindAtOnce = 0;
+    for (const std::vector<TFlown>& flight : flights) {
+        std::vector<double> chance(flight.size(), 0.0);
+        for (int t = MoveFirst; t <= MoveLast && t < static_cast<int>(flight.size()); ++t) {
+            const TPoint old = flight[static_cast<std::size_t>(t)].Probe;
+            const std::optional<int32_t> map = atlas.MapAt(old);
+            const std::optional<TSampleBits> oldSample = atlas.SampleAt(old);
+            if (!map || !oldSample || !oldSample->Empty()) {
+                continue;
+            }
+            const std::vector<TPoint>& onMap = targets.at(static_cast<std::size_t>(*map));
+            const double each = 1 / span / static_cast<double>(atlas.MapCount()) /
+                                static_cast<double>(std::max<std::size_t>(onMap.size(), 1));
+            for (const TPoint q : onMap) {
+                if (std::hypot(static_cast<double>(q.X - old.X),
+                               static_cast<double>(q.Y - old.Y)) <= farther) {
+                    continue;
+                }
+                movesBlindAtOnce += each;
+                for (auto j = static_cast<std::size_t>(t); j < flight.size(); ++j) {
+                    const TPoint was = flight[j].Probe;
+                    const TPoint is{q.X + was.X - old.X, q.Y + was.Y - old.Y};
+                    if (atlas.SampleAt(was) != atlas.SampleAt(is) ||
+                        atlas.MapAt(was) != atlas.MapAt(is)) {
+                        break;
+                    }
+                    chance[j] += each;
+                }
+            }
+        }
+        for (std::size_t j = 0; j < flight.size(); ++j) {
+            oursBlind += flight[j].Accepted ? chance[j] : 0.0;
+        }
+        blind.insert(blind.end(), chance.begin(), chance.end());
+    }
+    // A navigator available on 95 % of the steps over a map refuses the others at the most: at
+    // best, those that most moves leave unheard.
+    const auto refusable =
+        static_cast<std::size_t>((1 - LeastAvailability) * static_cast<double>(overMap));
+    std::sort(blind.begin(), blind.end(), std::greater<>());
+    double forced = 0;
+    for (std::size_t i = std::min(refusable, blind.size()); i < blind.size(); ++i) {
+        forced += blind[i];
+    }
+    const double oursAccepted =
+        ours.AcceptedPercent() * static_cast<double>(ours.StepsOverMap) / 100;
     std::cout << "## An untold move onto empty ground: the steps no navigator can tell\n\n"
               << crossings << " nominal crossings, " << overMap << " steps over a map, "
               << Fixed(PercentOf(accepted, overMap), 2) << " % of them accepted by ours.\n"
-              << "Moves whose own step finds the old place on empty ground too: " << Fixed(blind, 1)
-              << " of " << crossings << " (" << Fixed(100 * blind / crossings, 1)
-              << " %); ours accepts that step of the flight without the move in "
-              << Fixed(blindAccepted, 1) << " of them.\n"
-              << "A navigator accepting 95 % of the steps over a map can refuse "
-              << Fixed(refusable, 1) << " of them at the most; it accepts a place left behind, "
-              << "more than " << Fixed(RadiusLimit + 2, 0) << " px from the probe, in at least "
-              << Fixed(forced, 1) << " moves, at the move's own step alone.\n"
+              << "Moves (one a crossing) more than " << Fixed(farther, 0)
+              << " px whose own step the navigator cannot tell from the flight without them, "
+                 "reading empty ground of the same map at both places: "
+              << Fixed(movesBlindAtOnce, 1) << " of " << crossings << ".\n"
+              << "Steps after such moves that read as in the flight without them, counted for "
+                 "the moves: "
+              << Fixed(std::accumulate(blind.begin(), blind.end(), 0.0), 1)
+              << "; ours accepts them in " << Fixed(oursBlind, 1) << ".\n"
+              << "A navigator available on 95 % of the steps over a map can refuse " << refusable
+              << " steps; refusing those most moves leave unheard, it still accepts a place "
+                 "left behind on "
+              << Fixed(forced, 1) << " of them.\n"
               << "Misleading share for any such navigator, at the least: " << Fixed(forced, 1)
               << " of at most " << ours.StepsOverMap
               << " accepted steps = " << Fixed(forced / static_cast<double>(ours.StepsOverMap), 6)
               << " (the goal: 0.0001)."
               << "\nOurs in the trial: " << ours.Misleading << " misleading of "
-              << Fixed(ours.AcceptedPercent() * static_cast<double>(ours.StepsOverMap) / 100, 0)
-              << " accepted.\n\n";
+              << Fixed(oursAccepted, 0) << " accepted.\n\n";
 }
 
 } // namespace
