@@ -415,12 +415,12 @@ double TNavigator::ProcessNoise() const {
 }
 
 int8_t TNavigator::PhaseAt(std::size_t index) const {
-    const std::size_t period = FPhases.size() - 2;
+    const auto period = static_cast<std::size_t>(FParams.WindPeriod);
     return index < period ? static_cast<int8_t>(index) : index == period ? CalmWind : RandomWind;
 }
 
 std::size_t TNavigator::PhaseIndex(int8_t phase) const {
-    const std::size_t period = FPhases.size() - 2;
+    const auto period = static_cast<std::size_t>(FParams.WindPeriod);
     return phase == CalmWind     ? period
            : phase == RandomWind ? period + 1
                                  : static_cast<std::size_t>(phase);

@@ -212,8 +212,6 @@ void OracleUnderRandomGusts(const TMapSet& maps, int crossings, uint32_t seed, d
             bestThreshold = steps[i].Confidence;
         }
     }
-    const double oursAccepted =
-        ours.AcceptedPercent() * static_cast<double>(ours.StepsOverMap) / 100;
     std::cout << "\nThis filter: " << row.StepsOverMap << " steps over a map; at most "
               << Fixed(100 * WrongShareBound, 1) << " % of the accepted wrong, it accepts "
               << Fixed(100 * bestAvailability, 2) << " % of them (weight within 2 px at least "
@@ -221,7 +219,7 @@ void OracleUnderRandomGusts(const TMapSet& maps, int crossings, uint32_t seed, d
               << "). Steps whose reading ruled out every row: " << impossible << ".\n"
               << "Ours: " << ours.StepsOverMap << " steps over a map, "
               << Fixed(ours.AcceptedPercent(), 2) << " % accepted, "
-              << Fixed(PercentOf(ours.WrongAccepted, static_cast<int64_t>(oursAccepted + 0.5)), 3)
+              << Fixed(PercentOf(ours.WrongAccepted, ours.AcceptedOverMap), 3)
               << " % of them wrong, " << ours.Misleading << " misleading.\n\n";
 }
 
@@ -319,8 +317,6 @@ void UntoldMoveOntoEmptyGround(const TMapSet& maps, int crossings, uint32_t seed
     for (std::size_t i = std::min(refusable, blind.size()); i < blind.size(); ++i) {
         forced += blind[i];
     }
-    const double oursAccepted =
-        ours.AcceptedPercent() * static_cast<double>(ours.StepsOverMap) / 100;
     std::cout << "## An untold move onto empty ground: the steps no navigator can tell\n\n"
               << crossings << " nominal crossings, " << overMap << " steps over a map, "
               << Fixed(PercentOf(accepted, overMap), 2) << " % of them accepted by ours.\n"
@@ -341,7 +337,7 @@ void UntoldMoveOntoEmptyGround(const TMapSet& maps, int crossings, uint32_t seed
               << " accepted steps = " << Fixed(forced / static_cast<double>(ours.StepsOverMap), 6)
               << " (the goal: 0.0001)."
               << "\nOurs in the trial: " << ours.Misleading << " misleading of "
-              << Fixed(oursAccepted, 0) << " accepted.\n\n";
+              << ours.AcceptedOverMap << " accepted.\n\n";
 }
 
 } // namespace

@@ -66,10 +66,7 @@ int main(int argc, char** argv) {
                 gusts = std::max(gusts, Accepted(r, "gusts at random steps"));
                 if (Untellable.contains(r.Scenario)) {
                     longest = std::max(longest, r.LongestWrongRun);
-                    const double accepted =
-                        r.AcceptedPercent() * static_cast<double>(r.StepsOverMap) / 100;
-                    worst = std::max(
-                        worst, PercentOf(r.WrongAccepted, static_cast<int64_t>(accepted + 0.5)));
+                    worst = std::max(worst, PercentOf(r.WrongAccepted, r.AcceptedOverMap));
                 } else {
                     tellable += r.WrongAccepted;
                 }
