@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The installed launcher, with a stand-in for the program that reports where it was started:
 # it runs the program in $XDG_DATA_HOME/terrain-demo (by default ~/.local/share/terrain-demo),
-# copies the installed craft.bmp there only when the folder has none, and passes the arguments on.
+# copies the installed craft.bmp there only when the folder has none, and passes the arguments on;
+# a failure goes to standard error, and to the desktop's notification tool only when the desktop
+# entry started it (--from-desktop).
 # Usage: launcher_test.sh <build dir> <version>
 set -euo pipefail
 build=$(realpath "$1")
@@ -81,25 +83,45 @@ cat >"$work/tools/notify-send" <<'STUB'
 echo "$*" >>"$NOTIFIED"
 STUB
 chmod +x "$work/tools/notify-send"
-# Started from the desktop: a display, standard error no terminal, the tool on the PATH.
-desktop_launch() { # home
-    (cd "$work/elsewhere" && env -u XDG_DATA_HOME HOME="$1" DISPLAY=:99 \
-        PATH="$work/tools:$PATH" "$launcher" 2>"$work/stderr")
+# With a display, standard error no terminal and the tool on the PATH: started by the desktop
+# entry (its --from-desktop first), or by a script (no --from-desktop).
+desktop_launch() { # home [launcher's arguments...]
+    local home=$1
+    shift
+    (cd "$work/elsewhere" && env -u XDG_DATA_HOME HOME="$home" DISPLAY=:99 \
+        PATH="$work/tools:$PATH" "$launcher" "$@" 2>"$work/stderr")
 }
 
-# An empty or relative HOME (and no XDG_DATA_HOME) is refused: said on standard error and
-# shown on the desktop, nothing made at the root or in the folder it was started from.
+# The desktop entry starts the launcher with --from-desktop, which is not passed on.
+entry_exec=$(sed -n 's/^Exec=//p' "$prefix/share/applications/terrain-demo.desktop")
+[ "$entry_exec" = "terrain-demo-launch --from-desktop" ] || fail "desktop entry: Exec=$entry_exec"
+out=$(desktop_launch "$work/home-entry" --from-desktop -x "two words") || fail "--from-desktop: launcher failed"
+[ "$out" = "cwd=$work/home-entry/.local/share/terrain-demo"$'\n'"args=-x two words" ] ||
+    fail "--from-desktop: got '$out'"
+
+# An empty or relative HOME (and no XDG_DATA_HOME) is refused: said on standard error, shown
+# on the desktop only when the desktop entry started it; nothing made at the root or in the
+# folder it was started from.
 had_root_data=no
 [ -e /.local/share/terrain-demo ] && had_root_data=yes
 for home in "" "relative/home"; do
-    rm -f "$NOTIFIED"
-    if out=$(desktop_launch "$home"); then
-        fail "HOME='$home': launcher succeeded with '$out'"
-    fi
-    grep -q "HOME is \"$home\", not an absolute folder" "$work/stderr" ||
-        fail "HOME='$home': $(cat "$work/stderr")"
-    grep -q "HOME is \"$home\"" "$NOTIFIED" 2>/dev/null || fail "HOME='$home': not shown on the desktop"
-    [ -z "$(ls -A "$work/elsewhere")" ] || fail "HOME='$home': made $(ls -A "$work/elsewhere")"
+    for started in desktop script; do
+        rm -f "$NOTIFIED"
+        args=()
+        [ $started = script ] || args=(--from-desktop)
+        if out=$(desktop_launch "$home" "${args[@]}"); then
+            fail "HOME='$home', $started: launcher succeeded with '$out'"
+        fi
+        grep -q "HOME is \"$home\", not an absolute folder" "$work/stderr" ||
+            fail "HOME='$home', $started: $(cat "$work/stderr")"
+        if [ $started = desktop ]; then
+            grep -q "HOME is \"$home\"" "$NOTIFIED" 2>/dev/null ||
+                fail "HOME='$home': not shown on the desktop"
+        elif [ -e "$NOTIFIED" ]; then
+            fail "HOME='$home', started by a script: shown on the desktop: $(cat "$NOTIFIED")"
+        fi
+        [ -z "$(ls -A "$work/elsewhere")" ] || fail "HOME='$home': made $(ls -A "$work/elsewhere")"
+    done
 done
 if [ $had_root_data = no ] && [ -e /.local/share/terrain-demo ]; then
     rm -rf /.local/share/terrain-demo
@@ -112,7 +134,7 @@ if out=$(launch "$work/home-nosprite" -unset- "$launcher" 2>/dev/null); then
     fail "missing installed sprite: launcher succeeded with '$out'"
 fi
 rm -f "$NOTIFIED"
-if out=$(desktop_launch "$work/home-nosprite2"); then
+if out=$(desktop_launch "$work/home-nosprite2" --from-desktop); then
     fail "missing installed sprite: launcher succeeded with '$out'"
 fi
 grep -q "cannot copy the sprite craft.bmp" "$NOTIFIED" 2>/dev/null ||
@@ -120,12 +142,13 @@ grep -q "cannot copy the sprite craft.bmp" "$NOTIFIED" 2>/dev/null ||
 
 # --help and --version answer on standard output and touch nothing: no data folder is made and
 # the program is not started.
-for option in --help -h --version; do
-    home=$work/home-option$option
+for option in --help -h --version "--from-desktop --help" "--from-desktop --version"; do
+    home=$work/home-option${option// /}
     mkdir -p "$home"
-    out=$(launch "$home" -unset- "$launcher" "$option") || fail "$option: launcher failed"
+    # shellcheck disable=SC2086 # an option, or two words
+    out=$(launch "$home" -unset- "$launcher" $option) || fail "$option: launcher failed"
     case $option in
-    --version) [ "$out" = "terrain-demo-launch $version" ] || fail "$option: got '$out'" ;;
+    *--version) [ "$out" = "terrain-demo-launch $version" ] || fail "$option: got '$out'" ;;
     *) [[ "$out" == "Usage: terrain-demo-launch"* ]] || fail "$option: got '$out'" ;;
     esac
     [ -z "$(ls -A "$home")" ] || fail "$option: made $(ls -A "$home")"
@@ -145,7 +168,7 @@ chmod +x "$work/plain-tools/xmessage"
 rm -f "$NOTIFIED"
 long_home="a’s “home” $(printf 'word%.0s ' {1..30})"
 (cd "$work/elsewhere" && env -u XDG_DATA_HOME HOME="$long_home" DISPLAY=:99 \
-    PATH="$work/plain-tools" "$launcher" 2>/dev/null) && fail "xmessage: launcher succeeded"
+    PATH="$work/plain-tools" "$launcher" --from-desktop 2>/dev/null) && fail "xmessage: launcher succeeded"
 shown=$(cat "$NOTIFIED" 2>/dev/null || true)
 grep -q "HOME is \"a's \"home\" word word" <<<"$shown" || fail "xmessage: shown '$shown'"
 LC_ALL=C grep -q '[^ -~]' <<<"$shown" && fail "xmessage: not plain ASCII: '$shown'"
@@ -154,4 +177,4 @@ LC_ALL=C grep -q '[^ -~]' <<<"$shown" && fail "xmessage: not plain ASCII: '$show
 [ "$(grep -c word <<<"$shown")" -ge 2 ] || fail "xmessage: not wrapped: '$shown'"
 
 [ "$failures" = 0 ] || exit 1
-echo "launcher: working folder, sprite copy, own sprite, link, odd HOME, missing sprite (shown on the desktop), --help and --version, xmessage's plain text OK"
+echo "launcher: working folder, sprite copy, own sprite, link, --from-desktop, odd HOME (shown on the desktop only from the entry), missing sprite, --help and --version, xmessage's plain text OK"
