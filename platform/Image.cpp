@@ -13,7 +13,12 @@ TImage::TImage(QWidget* owner) : QWidget(owner), TControl(*this, false) {}
 
 void TImage::LoadFromFile(const std::string& path) {
     if (!path.starts_with(":/")) {
-        SetBitmap(ToQImage(LoadBitmapFile(path)));
+        try {
+            SetBitmap(ToQImage(LoadBitmapFile(path)));
+        } catch (const EPictureOpenError& e) {
+            // A picture the program reads from a folder: say where it looked and what to do.
+            throw EInOutError(MissingPictureMessage(path, e.Why()));
+        }
         return;
     }
     // Pictures built into the program.

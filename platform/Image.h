@@ -18,7 +18,8 @@ class TImage : public QWidget, public TControl {
     explicit TImage(QWidget* owner = nullptr);
 
     // Loads a BMP file (or a ":/" resource); raises EInOutError naming the file and the reason:
-    // not a regular file, not a valid bitmap, too large, pixel data ending early.
+    // not a regular file, not a valid bitmap, too large, pixel data ending early. A file that
+    // cannot be opened is named with the folder it was looked for in and how to provide one.
     void LoadFromFile(const std::string& path);
     void SetBitmap(const QImage& bitmap);
     const QImage& Bitmap() const { return FBitmap; }

@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include <fcntl.h>
@@ -53,6 +55,24 @@ std::vector<uint8_t> ReadUpTo(int fd, std::size_t size, const std::string& path)
 }
 } // namespace
 
+EPictureOpenError::EPictureOpenError(const std::string& path, const std::string& why)
+    : EInOutError("Cannot open picture \"" + path + "\": " + why), FWhy(why) {}
+
+std::string MissingPictureMessage(const std::string& path, const std::string& why) {
+    const std::filesystem::path file(path);
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(file, error);
+    const std::string folder =
+        error ? "the working folder" : "the folder \"" + absolute.parent_path().string() + "\"";
+    const std::string name = file.filename().string();
+    const std::string start = "Cannot open picture \"" + name + "\" in " + folder + ": " + why;
+    if (file.is_absolute()) {
+        return start + ". Put a BMP picture named \"" + name + "\" there.";
+    }
+    return start + ". Start the program from a folder that holds a BMP picture named \"" + name +
+           "\", or put one there.";
+}
+
 TBitmapPixels DecodeBitmapFile(std::span<const uint8_t> bytes, const std::string& path,
                                int64_t maxPixels) {
     try {
@@ -66,14 +86,14 @@ TBitmapPixels LoadBitmapFile(const std::string& path, int64_t maxPixels) {
     // Non-blocking, so that opening a FIFO or a device cannot wait for a writer.
     const TFileHandle file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.Fd() < 0) {
-        Fail("Cannot open picture", path, std::strerror(errno));
+        throw EPictureOpenError(path, std::strerror(errno));
     }
     struct stat info {};
     if (::fstat(file.Fd(), &info) != 0) {
-        Fail("Cannot open picture", path, std::strerror(errno));
+        throw EPictureOpenError(path, std::strerror(errno));
     }
     if (!S_ISREG(info.st_mode)) {
-        Fail("Cannot open picture", path, "not a regular file");
+        throw EPictureOpenError(path, "not a regular file");
     }
     if (info.st_size > MaxBitmapFileBytes(maxPixels)) {
         // The headers say best what is wrong with an oversized bitmap.

@@ -82,9 +82,36 @@ TEST_F(AppTest, ASpriteThatIsAFifoIsRefusedWithoutBlocking) {
     TEnvironment& env = MakeWindow();
     const bool blocked = watchdog.Stop();
     EXPECT_FALSE(blocked) << "start-up blocked on the FIFO";
-    EXPECT_EQ(Messages,
-              std::vector<std::string>{"Cannot open picture \"craft.bmp\": not a regular file"});
+    EXPECT_EQ(Messages, std::vector<std::string>{
+                            "Cannot open picture \"craft.bmp\" in the folder \"" +
+                            fs::current_path().string() +
+                            "\": not a regular file. Start the program from a folder that holds "
+                            "a BMP picture named \"craft.bmp\", or put one there."});
     EXPECT_TRUE(env.Craft->Bitmap().isNull());
+}
+
+TEST_F(AppTest, AMissingSpriteNamesTheFolderItWasLookedForInAndHowToProvideOne) {
+    // What is in the sprite's place | why it cannot be opened
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"nothing", "No such file or directory"},
+        {"a folder", "not a regular file"},
+    };
+    for (const auto& [what, why] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all("craft.bmp");
+        if (what == "a folder") {
+            fs::create_directory("craft.bmp");
+        }
+        Messages.clear();
+        TEnvironment& env = MakeWindow();
+        EXPECT_EQ(Messages, std::vector<std::string>{
+                                "Cannot open picture \"craft.bmp\" in the folder \"" +
+                                fs::current_path().string() + "\": " + why +
+                                ". Start the program from a folder that holds a BMP picture "
+                                "named \"craft.bmp\", or put one there."});
+        EXPECT_TRUE(env.Craft->Bitmap().isNull());
+        EXPECT_FALSE(fs::exists("1.txt")); // start-up stopped at the sprite
+    }
 }
 
 TEST_F(AppTest, SpritesWhosePixelsTheFileDoesNotHoldAreRefusedNotDrawn) {

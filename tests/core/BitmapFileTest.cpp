@@ -58,6 +58,45 @@ TEST_F(BitmapFile, FoldersAndDevicesAreRefusedMissingFilesNamed) {
     EXPECT_EQ(Refusal(), "Cannot open picture \"" + Path + "\": No such file or directory");
 }
 
+TEST_F(BitmapFile, AnUnopenedPictureIsRaisedWithItsReasonAlone) {
+    try {
+        LoadBitmapFile(Path);
+        FAIL() << "a missing file loaded";
+    } catch (const EPictureOpenError& e) {
+        EXPECT_EQ(e.Why(), "No such file or directory");
+        EXPECT_EQ(std::string(e.what()),
+                  "Cannot open picture \"" + Path + "\": No such file or directory");
+    }
+}
+
+TEST(MissingPicture, NamesTheFolderItLookedInAndHowToProvideOne) {
+    const TTempDir dir("missing_picture_test_");
+    const fs::path before = fs::current_path();
+    fs::current_path(dir.Path());
+    const std::string here = fs::current_path().string();
+    EXPECT_EQ(MissingPictureMessage("craft.bmp", "No such file or directory"),
+              "Cannot open picture \"craft.bmp\" in the folder \"" + here +
+                  "\": No such file or directory. Start the program from a folder that holds a "
+                  "BMP picture named \"craft.bmp\", or put one there.");
+    EXPECT_EQ(MissingPictureMessage("sprites/craft.bmp", "not a regular file"),
+              "Cannot open picture \"craft.bmp\" in the folder \"" + here +
+                  "/sprites\": not a regular file. Start the program from a folder that holds a "
+                  "BMP picture named \"craft.bmp\", or put one there.");
+    EXPECT_EQ(MissingPictureMessage(here + "/pics/map.bmp", "Permission denied"),
+              "Cannot open picture \"map.bmp\" in the folder \"" + here +
+                  "/pics\": Permission denied. Put a BMP picture named \"map.bmp\" there.");
+    // A working folder that has been removed has no name left to give.
+    const fs::path gone = dir.Path() / "gone";
+    fs::create_directory(gone);
+    fs::current_path(gone);
+    fs::remove(gone);
+    EXPECT_EQ(MissingPictureMessage("craft.bmp", "No such file or directory"),
+              "Cannot open picture \"craft.bmp\" in the working folder: No such file or "
+              "directory. Start the program from a folder that holds a BMP picture named "
+              "\"craft.bmp\", or put one there.");
+    fs::current_path(before);
+}
+
 TEST_F(BitmapFile, TruncatedPixelDataIsRefusedNamingTheFile) {
     bmp::TBytes bytes = bmp::Direct(24).Bytes();
     bytes.erase(bytes.end() - 3, bytes.end());
