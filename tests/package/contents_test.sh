@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # What the Debian package holds, checked as Debian's tools check it: each program hardened as
 # Debian builds its own (stack protector, fortified functions, read-only relocations bound at
-# start), stripped of the compilers' .comment notes; and every link of the installed README
-# finding its file beside it.
+# start), stripped of the compilers' .comment notes; and every link of the installed README, and
+# of the pages it leads to, finding its file beside it.
 # Usage: contents_test.sh <build dir>
 set -euo pipefail
 build=$(realpath "$1")
@@ -38,11 +38,22 @@ for program in terrain-demo terrain-eval; do
 done
 
 doc=$root/usr/share/doc/terrain-demo
-links=$(grep -oE '\]\([^)#:]+\)' "$doc/README.md" | sed -E 's/^\]\((.*)\)$/\1/' | sort -u)
-[ -n "$links" ] || fail "the installed README links to nothing"
-for link in $links; do
-    [ -f "$doc/$link" ] || fail "the installed README links to $link, which the package lacks"
-done
+[ -f "$doc/README.md" ] || fail "the package lacks the README"
+links_of() { # page: its links to files, one a line
+    grep -oE '\]\([^)#:]+\)' "$1" | sed -E 's/^\]\((.*)\)$/\1/' | sort -u || true
+}
+[ -n "$(links_of "$doc/README.md")" ] || fail "the installed README links to nothing"
+# Every installed page, the README and the pages it leads to, finds what it links to.
+pages=0
+checked=0
+while read -r page; do
+    pages=$((pages + 1))
+    for link in $(links_of "$page"); do
+        checked=$((checked + 1))
+        [ -f "$(dirname "$page")/$link" ] ||
+            fail "the installed ${page#"$doc"/} links to $link, which the package lacks"
+    done
+done < <(find "$doc" -name '*.md')
 
 [ "$failures" = 0 ] || exit 1
-echo "package: hardened and stripped programs, every README link found ($(wc -w <<<"$links") links)"
+echo "package: hardened and stripped programs, every link of the $pages installed pages found ($checked links)"
