@@ -38,11 +38,8 @@ echo "$((100 * (total - failed) / total))% tests passed, $failed tests failed ou
 STUB
 chmod +x "$root"/scripts/* "$work"/bin/*
 
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+# shellcheck source=../support/checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 
 # name | failing build | release, asan, tsan ctest: failed and total | fuzzer's status |
 # verdict line | exit status

@@ -7,11 +7,8 @@ lib=$1/scripts/lib/verdict.sh
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+# shellcheck source=../support/checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 
 # name | ctest's exit status | the end of its output (\n between lines) | the verdict line
 cases=(
