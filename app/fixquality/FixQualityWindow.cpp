@@ -1,4 +1,5 @@
 #include "app/fixquality/FixQualityWindow.h"
+#include "app/fixquality/CoreNames.h"
 #include "app/fixquality/FixQualityPicture.h"
 #include "app/fixquality/FixQualityWork.h"
 #include "app/fixquality/Percent.h"
@@ -255,8 +256,7 @@ void TFixQualityWindow::paintEvent(QPaintEvent*) {
         const int x = Margin + static_cast<int>(i % 2) * column;
         const int top = y + static_cast<int>(i / 2) * line;
         swatch(x, top, FixClassColour(FixClasses[i]));
-        painter.drawText(x + Swatch + 4, top + ascent,
-                         QCoreApplication::translate("TFixClass", FixClassName(FixClasses[i])));
+        painter.drawText(x + Swatch + 4, top + ascent, FixClassText(FixClasses[i]));
     }
     const int marks = y + 2 * line;
     const int mid = marks + line / 2;

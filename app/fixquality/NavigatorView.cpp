@@ -1,4 +1,5 @@
 #include "app/fixquality/NavigatorView.h"
+#include "app/fixquality/CoreNames.h"
 #include "app/fixquality/Percent.h"
 #include "app/fixquality/ProbeMark.h"
 
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 #include <vector>
 
 namespace {
@@ -35,12 +35,6 @@ int MapSide(const std::vector<TMapSite>& maps) {
         side = std::max({side, map.Rect.Width, map.Rect.Height});
     }
     return side;
-}
-
-// One of the core's names (of a navigator state or a refusal) in the program's language.
-QString Translated(const char* context, std::string_view name) {
-    const std::string source(name);
-    return QCoreApplication::translate(context, source.c_str());
 }
 
 // A plus through the cell's centre, two cells long each way.
@@ -251,11 +245,9 @@ QStringList TNavigatorView::FigureLines() const {
         return lines;
     }
     const TNavEstimate& e = FShown.Estimate;
-    lines << tr("State: %1, %2 within 2 px")
-                 .arg(Translated("TNavState", NavStateName(e.State)), Percent(e.Confidence));
+    lines << tr("State: %1, %2 within 2 px").arg(NavStateText(e.State), Percent(e.Confidence));
     lines << tr("Last refusal: %1")
-                 .arg(FShown.LastRefusal ? Translated("TRefusal", RefusalName(*FShown.LastRefusal))
-                                         : tr("none yet"));
+                 .arg(FShown.LastRefusal ? RefusalText(*FShown.LastRefusal) : tr("none yet"));
     lines << tr("Candidates held: %1").arg(e.Candidates);
     lines << tr("Steps localised: %1 of %2 over a map")
                  .arg(FShown.StepsLocalised)

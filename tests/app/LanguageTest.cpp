@@ -2,6 +2,7 @@
 // exactly its described captions; with English (--language en) every window speaks English.
 #include "AppFixture.h"
 
+#include "app/fixquality/CoreNames.h"
 #include "app/fixquality/FixQualityWindow.h"
 #include "app/fixquality/NavigatorView.h"
 #include "app/graph/AngDev.h"
@@ -15,6 +16,7 @@
 #include <QTest>
 
 #include <functional>
+#include <utility>
 
 namespace {
 struct TCaption {
@@ -157,4 +159,27 @@ TEST_F(AppTest, WithoutAnOptionTheNavigatorsMnemonicIsItsRussianLetter) {
     altEn();
     EXPECT_FALSE(env.SteerByNavigator());
     EXPECT_FALSE(env.WindChk->Checked());
+}
+
+// Every name that the core gives to a fix class, a navigator state or a refusal reads in Russian
+// in the fix-quality window.
+TEST_F(AppTest, WithoutAnOptionEveryNameOfTheCoreIsRussian) {
+    const std::pair<QString, const char*> names[] = {
+        {FixClassText(TFixClass::Exact), "точно"},
+        {FixClassText(TFixClass::Near), "до 2 пикс."},
+        {FixClassText(TFixClass::Wrong), "неверно"},
+        {FixClassText(TFixClass::AllZero), "нулевая выборка"},
+        {NavStateText(TNavState::Localised), "привязан"},
+        {NavStateText(TNavState::Localising), "поиск"},
+        {NavStateText(TNavState::Lost), "потерян"},
+        {RefusalText(TRefusal::None), "нет"},
+        {RefusalText(TRefusal::EmptySample), "пустая выборка"},
+        {RefusalText(TRefusal::Ambiguous), "неоднозначность"},
+        {RefusalText(TRefusal::Inconsistent), "рассогласование"},
+        {RefusalText(TRefusal::OffTheMaps), "вне карт"},
+        {RefusalText(TRefusal::Coasting), "нет подтверждения"},
+    };
+    for (const auto& [shown, russian] : names) {
+        EXPECT_EQ(shown.toStdString(), russian);
+    }
 }
