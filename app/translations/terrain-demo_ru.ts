@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>Navigator: over no map yet</source>
-        <translation>Навигатор: ещё не был над картами</translation>
+        <translation>Навигатор: ещё не был над картой</translation>
     </message>
     <message>
         <source>Navigator, map %1: the estimate's</source>
