@@ -54,6 +54,22 @@ int QtOptionLength(std::span<const std::string_view> args) {
     return 0;
 }
 
+// --language LANG or --language=LANG at the front of args: the number of arguments it takes (0
+// when it is not there), with the language it names in language (empty when it names none).
+std::size_t LanguageOption(std::span<const std::string_view> args, std::string_view& language) {
+    constexpr std::string_view option = "--language";
+    const std::string_view arg = args.front();
+    if (arg == option) {
+        language = args.size() > 1 ? args[1] : std::string_view();
+        return args.size() > 1 ? 2 : 1;
+    }
+    if (arg.starts_with(option) && arg.size() > option.size() && arg[option.size()] == '=') {
+        language = arg.substr(option.size() + 1);
+        return 1;
+    }
+    return 0;
+}
+
 std::string Help(std::string_view program) {
     std::string text;
     text.append("Usage: ").append(program).append(" [OPTION]... [QT-OPTION]...\n");
@@ -63,6 +79,9 @@ std::string Help(std::string_view program) {
                 "Options:\n"
                 "  --navigator    in terrain-referencing mode, steer by the navigator's estimate\n"
                 "                 instead of the probe point (also a check box in the F2 window)\n"
+                "  --language LANG\n"
+                "                 the language of the windows: ru (Russian, the default) or en\n"
+                "                 (English)\n"
                 "  -h, --help     show this help and exit\n"
                 "  --version      show the version and exit\n"
                 "\n"
@@ -96,6 +115,20 @@ TCommandLine ReadCommandLine(std::span<const std::string_view> args, std::string
         if (arg == "--navigator") {
             line.Options.SteerByNavigator = true;
             args = args.subspan(1);
+            continue;
+        }
+        std::string_view language;
+        if (const std::size_t taken = LanguageOption(args, language)) {
+            if (language.empty()) {
+                refuse("missing the value of the option", arg);
+                return line;
+            }
+            if (!Contains(DemoLanguages, language)) {
+                refuse("unknown language", language);
+                return line;
+            }
+            line.Options.Language = language;
+            args = args.subspan(taken);
             continue;
         }
         const int qt = QtOptionLength(args);

@@ -2,6 +2,8 @@
 // --help and --version answer without a display.
 #pragma once
 
+#include "app/Languages.h"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -11,6 +13,8 @@
 struct TDemoOptions {
     // Terrain referencing steers by the navigator's estimate instead of the probe point.
     bool SteerByNavigator = false;
+    // The language of every window, one of DemoLanguages.
+    std::string Language{DemoLanguages.front()};
 };
 
 struct TCommandLine {
@@ -24,8 +28,9 @@ struct TCommandLine {
 
 // Reads args (without the program's name) left to right: -h, --help or --version ends the
 // reading with its text and status 0; an argument it does not know ends it with a message
-// naming the argument and status 2. Qt's own options (-platform NAME, -style=NAME, -reverse,
-// -session ID, ...) are passed over with their values: the application object takes them.
+// naming the argument and status 2, and so does a language (--language LANG or
+// --language=LANG) that is not one of DemoLanguages. Qt's own options (-platform NAME, -style=NAME,
+// -reverse, -session ID, ...) are passed over with their values: the application object takes them.
 // program names the program in the texts.
 TCommandLine ReadCommandLine(std::span<const std::string_view> args, std::string_view program,
                              std::string_view version);

@@ -1,7 +1,9 @@
 // Program entry: the command line, then the main window, the hidden graph window and the
-// message loop. --help and --version answer before Qt starts, so they need no display.
-#include "app/graph/AngDev.h"
+// message loop, all in the language the command line names. --help and --version answer before Qt
+// starts, so they need no display.
 #include "app/CommandLine.h"
+#include "app/Translation.h"
+#include "app/graph/AngDev.h"
 #include "app/main/Main.h"
 #include "platform/Application.h"
 
@@ -40,6 +42,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(QStringLiteral(TERRAIN_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(TERRAIN_APP_NAME));
     TApplication application(argc, argv);
+    const TTranslation language(line.Options.Language);
     auto environment = std::make_unique<TEnvironment>();
     environment->AngDev_Form = new TAngDev_Form(environment.get());
     environment->SetSteerByNavigator(line.Options.SteerByNavigator);

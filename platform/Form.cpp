@@ -15,6 +15,11 @@ QPointer<TForm>& MainFormPointer() {
 }
 } // namespace
 
+QString TForm::Translate(std::string_view text) const {
+    const std::string source(text);
+    return QCoreApplication::translate(objectName().toUtf8().constData(), source.c_str());
+}
+
 TForm::TForm(const QString& definition)
     : QWidget(nullptr), TWinControl(static_cast<QWidget&>(*this)) {
     setAutoFillBackground(true);

@@ -14,6 +14,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 
@@ -65,6 +66,9 @@ class TForm : public QWidget, public TWinControl {
     }
 
     void RegisterComponent(const std::string& name, QObject* component);
+    // A text of this window in the language the program speaks: the captions of the definition
+    // and what the window's handlers show are looked up under the window's name.
+    QString Translate(std::string_view text) const;
     void SetScreenPosition(QPoint position) { FScreenPosition = position; }
     void SetCentred(bool centred) { FCentred = centred; }
 

@@ -92,8 +92,9 @@ TChart* CreateChart(const TControlDef& def, QWidget& holder) {
     return chart;
 }
 
-TControl* CreateControl(const TControlDef& def, QWidget& holder) {
-    const std::string caption = def.Caption.toStdString();
+TControl* CreateControl(const TForm& form, const TControlDef& def, QWidget& holder) {
+    const QString text = form.Translate(def.Caption.toStdString());
+    const std::string caption = text.toStdString();
     switch (def.Kind) {
     case TControlKind::Picture: {
         auto* image = new TImage(&holder);
@@ -106,12 +107,12 @@ TControl* CreateControl(const TControlDef& def, QWidget& holder) {
     }
     case TControlKind::Label: {
         auto* label = new TLabel(&holder);
-        label->setText(def.Caption);
+        label->setText(text);
         return label;
     }
     case TControlKind::GroupBox: {
         auto* box = new TGroupBox(&holder);
-        box->setTitle(def.Caption);
+        box->setTitle(text);
         return box;
     }
     case TControlKind::SpeedButton:
@@ -135,7 +136,7 @@ TControl* CreateControl(const TControlDef& def, QWidget& holder) {
 void LoadControls(TForm& form, TWinControl& parent, const std::vector<TControlDef>& controls,
                   const std::optional<TFontDef>& inheritedFont) {
     for (const TControlDef& def : controls) {
-        TControl* control = CreateControl(def, parent.Container());
+        TControl* control = CreateControl(form, def, parent.Container());
         QWidget& widget = control->Widget();
         widget.setObjectName(def.Name);
         control->Tag = def.Tag;
@@ -171,7 +172,7 @@ void LoadControls(TForm& form, TWinControl& parent, const std::vector<TControlDe
 void LoadFormDefinition(TForm& form, const QString& resource) {
     const TFormDef def = ReadFormDefinition(resource);
     form.setObjectName(def.Name);
-    form.setWindowTitle(def.Caption);
+    form.setWindowTitle(form.Translate(def.Caption.toStdString()));
     form.setFixedSize(def.ClientWidth, def.ClientHeight);
 
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;

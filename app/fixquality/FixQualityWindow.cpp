@@ -1,4 +1,5 @@
 #include "app/fixquality/FixQualityWindow.h"
+#include "app/fixquality/CoreNames.h"
 #include "app/fixquality/FixQualityPicture.h"
 #include "app/fixquality/FixQualityWork.h"
 #include "app/fixquality/Percent.h"
@@ -21,7 +22,7 @@ const QColor ReferencedColour(0xC0, 0x00, 0xC0);
 const QColor Ink(0x00, 0x00, 0x00); // text and the swatches' borders
 
 QString CountLine(const QString& name, const TFixCount& count) {
-    return QStringLiteral("%1: %2 fixes, %3 exact (%4)")
+    return TFixQualityWindow::tr("%1: %2 fixes, %3 exact (%4)")
         .arg(name)
         .arg(count.Attempts)
         .arg(count.Exact)
@@ -45,7 +46,7 @@ TFixQualityWindow::TFixQualityWindow(std::vector<TMapSite> maps, const TPointLis
           QMetaObject::invokeMethod(
               this, [this] { update(); }, Qt::QueuedConnection);
       })) {
-    setWindowTitle(QStringLiteral("Fix quality"));
+    setWindowTitle(tr("Fix quality"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     QFont small = font();
@@ -175,14 +176,14 @@ QImage TFixQualityWindow::MapPicture() const {
 
 QString TFixQualityWindow::Heading() const {
     if (FShown == 0) {
-        return QStringLiteral("No map");
+        return tr("No map");
     }
-    const QString map = QStringLiteral("Map %1").arg(FShown);
     if (FOverMap) {
-        return map + QStringLiteral(": the probe is over it");
+        return tr("Map %1: the probe is over it").arg(FShown);
     }
-    return map + (FWasOver || FTally.Last() ? QStringLiteral(": the probe was last over it")
-                                            : QStringLiteral(": the probe is over no map yet"));
+    return (FWasOver || FTally.Last() ? tr("Map %1: the probe was last over it")
+                                      : tr("Map %1: the probe is over no map yet"))
+        .arg(FShown);
 }
 
 QStringList TFixQualityWindow::FigureLines() const {
@@ -190,21 +191,21 @@ QStringList TFixQualityWindow::FigureLines() const {
     const auto m = static_cast<std::size_t>(FShown - 1);
     const TMapQuality* done = FShown == 0 || !HasIndex(m) ? nullptr : FWork->Done(m);
     if (FShown != 0 && HasIndex(m) && done == nullptr) {
-        lines << QStringLiteral("Whole map: …");
+        lines << tr("Whole map: …");
     } else if (done != nullptr && done->Quality != nullptr) {
         const TFixFigures& f = done->Quality->Figures();
-        lines << QStringLiteral("Whole map: %1 of %2 exact (%3)")
+        lines << tr("Whole map: %1 of %2 exact (%3)")
                      .arg(f.Exact)
                      .arg(f.Probes)
                      .arg(Percent(static_cast<double>(f.Exact) / static_cast<double>(f.Probes)));
     } else {
-        lines << QStringLiteral("This map has no index");
+        lines << tr("This map has no index");
     }
-    lines << QStringLiteral("Terrain fixes of this run:");
+    lines << tr("Terrain fixes of this run:");
     for (std::size_t m = 1; m <= FMaps.size(); ++m) {
-        lines << CountLine(QStringLiteral("Map %1").arg(m), FTally.Map(static_cast<int32_t>(m)));
+        lines << CountLine(tr("Map %1").arg(m), FTally.Map(static_cast<int32_t>(m)));
     }
-    lines << CountLine(QStringLiteral("Total"), FTally.Total());
+    lines << CountLine(tr("Total"), FTally.Total());
     return lines;
 }
 
@@ -255,20 +256,28 @@ void TFixQualityWindow::paintEvent(QPaintEvent*) {
         const int x = Margin + static_cast<int>(i % 2) * column;
         const int top = y + static_cast<int>(i / 2) * line;
         swatch(x, top, FixClassColour(FixClasses[i]));
-        painter.drawText(x + Swatch + 4, top + ascent,
-                         QString::fromUtf8(FixClassName(FixClasses[i])));
+        painter.drawText(x + Swatch + 4, top + ascent, FixClassText(FixClasses[i]));
     }
     const int marks = y + 2 * line;
     const int mid = marks + line / 2;
     painter.setRenderHint(QPainter::Antialiasing);
+    // Each mark at its place in the columns, or further right when the text before it would
+    // reach it.
+    const QString probeText = tr("probe");
+    const QString fixText = tr("fix");
+    const auto after = [&](int x, const QString& text) {
+        return x + Swatch + 4 + fontMetrics().horizontalAdvance(text) + Gap;
+    };
+    const int fixX = std::max(Margin + column / 2, after(Margin, probeText));
+    const int terrainX = std::max(Margin + column, after(fixX, fixText));
     DrawProbeMark(painter, QPoint(Margin + Swatch / 2, mid), Swatch / 2);
-    DrawReferencedMark(painter, QPoint(Margin + column / 2 + Swatch / 2, mid), Swatch / 2 - 1);
+    DrawReferencedMark(painter, QPoint(fixX + Swatch / 2, mid), Swatch / 2 - 1);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Ink);
-    painter.drawText(Margin + Swatch + 4, marks + ascent, QStringLiteral("probe"));
-    painter.drawText(Margin + column / 2 + Swatch + 4, marks + ascent, QStringLiteral("fix"));
-    swatch(Margin + column, marks, OutlineColour());
-    painter.drawText(Margin + column + Swatch + 4, marks + ascent, QStringLiteral("terrain"));
+    painter.drawText(Margin + Swatch + 4, marks + ascent, probeText);
+    painter.drawText(fixX + Swatch + 4, marks + ascent, fixText);
+    swatch(terrainX, marks, OutlineColour());
+    painter.drawText(terrainX + Swatch + 4, marks + ascent, tr("terrain"));
     y += LegendRows * line + Gap;
 
     for (const QString& text : FigureLines()) {

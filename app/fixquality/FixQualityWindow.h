@@ -10,6 +10,7 @@
 #include "terrain/FixTally.h"
 #include "terrain/PositionFix.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
@@ -20,6 +21,8 @@
 class TFixQualityWork;
 
 class TFixQualityWindow : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(TFixQualityWindow)
+
   public:
     // The maps in walk order (ordinal m is entry m - 1), the spiral and the tally belong to the
     // owner, which destroys the window before them.

@@ -1,4 +1,5 @@
 #include "app/fixquality/NavigatorView.h"
+#include "app/fixquality/CoreNames.h"
 #include "app/fixquality/Percent.h"
 #include "app/fixquality/ProbeMark.h"
 
@@ -36,10 +37,6 @@ int MapSide(const std::vector<TMapSite>& maps) {
     return side;
 }
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A plus through the cell's centre, two cells long each way.
 void DrawEstimateMark(QPainter& painter, QPoint centre, int size) {
     painter.setPen(QPen(TNavigatorView::EstimateColour(), 2));
@@ -62,10 +59,10 @@ TNavigatorView::TNavigatorView(std::vector<TMapSite> maps, TSource source, bool 
       FOnChoice(std::move(onChoice)), FSteering(new QCheckBox(this)), FMapSide(MapSide(FMaps)),
       FTerrain(FMaps.size()) {
     // The window around the view refuses the focus; the check box takes it within it, so that
-    // Tab reaches it and Space or the mnemonic (Alt+N) flips it.
-    FSteering->setText(QStringLiteral("Steer by the &navigator"));
-    FSteering->setToolTip(QStringLiteral(
-        "In terrain-referencing mode, steer by the navigator's estimate instead of the probe"));
+    // Tab reaches it and Space or the mnemonic (Alt+N in English) flips it.
+    FSteering->setText(tr("Steer by the &navigator"));
+    FSteering->setToolTip(
+        tr("In terrain-referencing mode, steer by the navigator's estimate instead of the probe"));
     FSteering->setFocusPolicy(Qt::StrongFocus);
     FSteering->setChecked(steering);
     connect(FSteering, &QCheckBox::toggled, this, [this](bool on) {
@@ -223,44 +220,40 @@ QImage TNavigatorView::MapPicture() const {
 
 QString TNavigatorView::Heading() const {
     if (!FShown.Running) {
-        return QStringLiteral("Navigator: not running");
+        return tr("Navigator: not running");
     }
     if (!FShownMap) {
-        return QStringLiteral("Navigator: over no map yet");
+        return tr("Navigator: over no map yet");
     }
     const TMapRect& rect = FMaps[*FShownMap].Rect;
-    const QString map = QStringLiteral("Navigator, map %1: ").arg(*FShownMap + 1);
-    if (rect.Contains(FShown.Estimate.Probe)) {
-        return map + QStringLiteral("the estimate's");
-    }
-    return map + (rect.Contains(FShown.Probe) ? QStringLiteral("the probe's")
-                                              : QStringLiteral("the last one"));
+    const QString heading = rect.Contains(FShown.Estimate.Probe)
+                                ? tr("Navigator, map %1: the estimate's")
+                            : rect.Contains(FShown.Probe) ? tr("Navigator, map %1: the probe's")
+                                                          : tr("Navigator, map %1: the last one");
+    return heading.arg(*FShownMap + 1);
 }
 
 QStringList TNavigatorView::FigureLines() const {
     QStringList lines;
     if (!FShown.Running && !FShown.Failure.empty()) {
-        lines << QStringLiteral("The navigator could not start:")
-              << QString::fromStdString(FShown.Failure);
+        lines << tr("The navigator could not start:") << QString::fromStdString(FShown.Failure);
         return lines;
     }
     if (!FShown.Running) {
-        lines << QStringLiteral("The navigator runs while this window is open")
-              << QStringLiteral("or the craft steers by it.");
+        lines << tr("The navigator runs while this window is open")
+              << tr("or the craft steers by it.");
         return lines;
     }
     const TNavEstimate& e = FShown.Estimate;
-    lines << QStringLiteral("State: %1, %2 within 2 px")
-                 .arg(Text(NavStateName(e.State)), Percent(e.Confidence));
-    lines << QStringLiteral("Last refusal: %1")
-                 .arg(FShown.LastRefusal ? Text(RefusalName(*FShown.LastRefusal))
-                                         : QStringLiteral("none yet"));
-    lines << QStringLiteral("Candidates held: %1").arg(e.Candidates);
-    lines << QStringLiteral("Steps localised: %1 of %2 over a map")
+    lines << tr("State: %1, %2 within 2 px").arg(NavStateText(e.State), Percent(e.Confidence));
+    lines << tr("Last refusal: %1")
+                 .arg(FShown.LastRefusal ? RefusalText(*FShown.LastRefusal) : tr("none yet"));
+    lines << tr("Candidates held: %1").arg(e.Candidates);
+    lines << tr("Steps localised: %1 of %2 over a map")
                  .arg(FShown.StepsLocalised)
                  .arg(FShown.StepsOverMap);
-    lines << QStringLiteral("Fixes accepted: %1").arg(FShown.Accepted);
-    lines << QStringLiteral("Accepted, over 2 px off: %1").arg(FShown.AcceptedWrong);
+    lines << tr("Fixes accepted: %1").arg(FShown.Accepted);
+    lines << tr("Accepted, over 2 px off: %1").arg(FShown.AcceptedWrong);
     return lines;
 }
 
@@ -285,9 +278,9 @@ void TNavigatorView::paintEvent(QPaintEvent*) {
     DrawProbeMark(painter, QPoint(2 * column + Swatch / 2, mid), Swatch / 2);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(Swatch + 4, y + ascent, QStringLiteral("belief"));
-    painter.drawText(column + Swatch + 4, y + ascent, QStringLiteral("estimate"));
-    painter.drawText(2 * column + Swatch + 4, y + ascent, QStringLiteral("probe"));
+    painter.drawText(Swatch + 4, y + ascent, tr("belief"));
+    painter.drawText(column + Swatch + 4, y + ascent, tr("estimate"));
+    painter.drawText(2 * column + Swatch + 4, y + ascent, tr("probe"));
     y += line + Gap;
 
     for (const QString& text : FigureLines()) {

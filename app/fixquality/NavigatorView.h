@@ -8,6 +8,7 @@
 #include "navigation/Navigator.h"
 #include "terrain/PositionFix.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QStringList>
 #include <QTimer>
@@ -21,6 +22,8 @@
 class QCheckBox;
 
 class TNavigatorView : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(TNavigatorView)
+
   public:
     using TSource = std::function<TNavigatorShown()>;
     using TChoice = std::function<void(bool)>;

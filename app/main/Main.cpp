@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 
 #include <optional>
 #include <stdexcept>
@@ -219,9 +220,11 @@ void TEnvironment::keyPressEvent(QKeyEvent* event) {
         RunHandler([this] { ToggleFixQuality(); });
         return;
     }
-    // The fix-quality window never takes the focus: its check box's mnemonic works from here.
-    if (event->key() == Qt::Key_N && event->modifiers() == Qt::AltModifier &&
-        FNavigatorView != nullptr && FNavigatorView->isVisible()) {
+    // The fix-quality window never takes the focus: its check box's mnemonic (Alt and the
+    // underlined letter of its text, in the language the program speaks) works from here.
+    if (FNavigatorView != nullptr && FNavigatorView->isVisible() &&
+        QKeySequence(event->keyCombination()) ==
+            QKeySequence::mnemonic(FNavigatorView->SteeringBox()->text())) {
         FNavigatorView->SteeringBox()->click();
         return;
     }

@@ -33,7 +33,8 @@ int32_t TWindowTickSide::LocatePosition(TPoint probe, TPoint& located) {
 void TWindowTickSide::ShowStatus(std::string_view text) {
     // The status names what the probe is over: referencing goes on while the navigator
     // refuses its fix.
-    FWindow.Label3->SetCaption(std::string(FOverMapUnsteered ? ReferencingStatus : text));
+    FWindow.Label3->SetCaption(
+        FWindow.Translate(FOverMapUnsteered ? ReferencingStatus : text).toStdString());
     FOverMapUnsteered = false;
 }
 

@@ -30,6 +30,7 @@ std::string TWorkDir::Read(const std::string& name) const {
 }
 
 void AppTest::SetUp() {
+    FLanguage = std::make_unique<TTranslation>(FLanguageCode);
     SetFixedRandomSeed(12345);
     FRecorder = std::make_unique<TScopedMessageHandler>(
         [this](const std::string& text) { Messages.push_back(text); });
@@ -41,6 +42,7 @@ void AppTest::TearDown() {
     Dir.reset();
     FRecorder.reset();
     SetFixedRandomSeed(std::nullopt);
+    FLanguage.reset();
 }
 
 TEnvironment& AppTest::MakeWindow() {

@@ -2,6 +2,8 @@
 // seed, stopped timers and message boxes recorded instead of shown.
 #pragma once
 
+#include "app/CommandLine.h"
+#include "app/Translation.h"
 #include "app/main/Main.h"
 #include "platform/core/Message.h"
 
@@ -10,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TWorkDir {
@@ -47,8 +50,13 @@ struct TSimulationTestAccess {
     static void ClearPath(TSimulation& flight) { flight.FPath.clear(); }
 };
 
+// The windows in the language the program speaks when started without options.
 class AppTest : public ::testing::Test {
   protected:
+    AppTest() = default;
+    // The windows in the given language (one of DemoLanguages).
+    explicit AppTest(std::string language) : FLanguageCode(std::move(language)) {}
+
     void SetUp() override;
     void TearDown() override;
 
@@ -65,5 +73,13 @@ class AppTest : public ::testing::Test {
     std::vector<std::string> Messages;
 
   private:
+    std::string FLanguageCode = TDemoOptions{}.Language;
+    std::unique_ptr<TTranslation> FLanguage;
     std::unique_ptr<TScopedMessageHandler> FRecorder;
+};
+
+// The windows in English, as with --language en.
+class EnglishAppTest : public AppTest {
+  protected:
+    EnglishAppTest() : AppTest("en") {}
 };

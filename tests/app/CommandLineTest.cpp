@@ -135,3 +135,60 @@ TEST(CommandLine, TheProgramTakesQtsOptions) {
     EXPECT_FALSE(dir.Read("1.txt").empty());
     EXPECT_EQ(dir.Read("err.txt").find("unknown option"), std::string::npos) << dir.Read("err.txt");
 }
+
+// The language of the windows: Russian unless the command line names English; any other name,
+// or none, is refused as a bad option is.
+TEST(CommandLine, TheLanguageIsRussianUnlessTheCommandLineNamesEnglish) {
+    struct TLanguageCase {
+        std::vector<std::string_view> args;
+        std::optional<int> exit;
+        std::string_view language; // when the program goes on to its window
+        std::string_view err;      // a part of standard error
+    };
+    const TLanguageCase cases[] = {
+        {{}, std::nullopt, "ru", ""},
+        {{"--language", "en"}, std::nullopt, "en", ""},
+        {{"--language=en", "--navigator"}, std::nullopt, "en", ""},
+        {{"--language", "ru"}, std::nullopt, "ru", ""},
+        {{"--language", "en", "--language=ru"}, std::nullopt, "ru", ""},
+        {{"-platform", "offscreen", "--language", "en"}, std::nullopt, "en", ""},
+        {{"--language", "de"}, 2, "", "unknown language 'de'"},
+        {{"--language", "EN"}, 2, "", "unknown language 'EN'"},
+        {{"--language=english"}, 2, "", "unknown language 'english'"},
+        {{"--language", "--navigator"}, 2, "", "unknown language '--navigator'"},
+        {{"--language"}, 2, "", "missing the value of the option '--language'"},
+        {{"--language="}, 2, "", "missing the value of the option '--language='"},
+        {{"--languages", "en"}, 2, "", "unknown option '--languages'"},
+    };
+    for (const TLanguageCase& c : cases) {
+        std::string shown;
+        for (std::string_view a : c.args) {
+            shown.append(a).append(" ");
+        }
+        SCOPED_TRACE(shown);
+        const TCommandLine line = ReadCommandLine(c.args, "demo", "1.0.0");
+        EXPECT_EQ(line.Exit, c.exit);
+        EXPECT_TRUE(line.Out.empty()) << line.Out;
+        EXPECT_NE(line.Err.find(c.err), std::string::npos) << line.Err;
+        EXPECT_EQ(line.Err.empty(), c.err.empty()) << line.Err;
+        if (!c.exit) {
+            EXPECT_EQ(line.Options.Language, c.language);
+        }
+    }
+    const TCommandLine help = ReadCommandLine(std::vector<std::string_view>{"--help"}, "demo", "1");
+    EXPECT_NE(help.Out.find("--language LANG"), std::string::npos) << help.Out;
+}
+
+// The real program refuses a language it does not speak before it needs a display.
+TEST(CommandLine, TheProgramRefusesAnUnknownLanguageWithoutADisplay) {
+    const TWorkDir dir(false);
+    const std::string command =
+        std::string("env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb '") + DEMO_EXE +
+        "' --language fr >out.txt 2>err.txt";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_EQ(dir.Read("out.txt"), "");
+    EXPECT_EQ(dir.Read("err.txt"), "terrain-demo: unknown language 'fr'\n"
+                                   "Try 'terrain-demo --help' for the options.\n");
+}

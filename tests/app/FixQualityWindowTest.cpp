@@ -42,7 +42,7 @@ std::set<QRgb> Only(TFixClass fix) {
 }
 } // namespace
 
-TEST_F(AppTest, F2OpensAndClosesTheFixQualityWindowWithoutTakingTheFocus) {
+TEST_F(EnglishAppTest, F2OpensAndClosesTheFixQualityWindowWithoutTakingTheFocus) {
     TEnvironment& env = MakeWindow();
     env.show();
     EXPECT_EQ(env.FixQualityWindow(), nullptr); // nothing of it exists before the first F2
@@ -73,7 +73,7 @@ TEST_F(AppTest, F2OpensAndClosesTheFixQualityWindowWithoutTakingTheFocus) {
     EXPECT_EQ(env.FixQualityWindow(), window); // made once
 }
 
-TEST_F(AppTest, FixQualityWindowCountsTheFixesTheMainWindowShows) {
+TEST_F(EnglishAppTest, FixQualityWindowCountsTheFixesTheMainWindowShows) {
     TEnvironment& env = MakeWindow();
     env.ToggleFixQuality();
     TFixQualityWindow& window = *env.FixQualityWindow();
@@ -276,7 +276,7 @@ TEST_F(AppTest, TheFixQualityWindowGoesBeforeWhatItShows) {
 // A map's figures are worked out off the window's thread: the window shows the map's line as
 // "Whole map: …" until they are ready, then the figures of the map's own trie, and paints the
 // picture that MapPicture gives.
-TEST_F(AppTest, FixQualityWindowShowsTheMapsFiguresOnceTheyAreReady) {
+TEST_F(EnglishAppTest, FixQualityWindowShowsTheMapsFiguresOnceTheyAreReady) {
     TEnvironment& env = MakeWindow();
     env.show();
     env.TreeControlBut->SetDown(true);

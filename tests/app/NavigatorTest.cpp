@@ -54,7 +54,7 @@ int32_t SteerFrom(TPoint p, const TArrayPoint& route) {
 }
 } // namespace
 
-TEST_F(AppTest, TheNavigatorChoiceIsACheckBoxOfTheFixQualityWindowReachedByTheKeyboard) {
+TEST_F(EnglishAppTest, TheNavigatorChoiceIsACheckBoxOfTheFixQualityWindowReachedByTheKeyboard) {
     TEnvironment& env = MakeWindow();
     env.show();
     QTest::keyClick(&env, Qt::Key_F2);
@@ -277,7 +277,7 @@ TEST_F(AppTest, TheNavigatorStartsOnlyWhenNeeded) {
 
 // The navigator's atlas cannot be made (no thread can start): nothing is thrown, the choice
 // turns itself off once the job's end arrives, and the fix-quality window says why.
-TEST_F(AppTest, ANavigatorThatCannotStartTurnsTheChoiceOffAndSaysWhy) {
+TEST_F(EnglishAppTest, ANavigatorThatCannotStartTurnsTheChoiceOffAndSaysWhy) {
     TEnvironment& env = MakeWindow();
     env.Terrain().WaitForMapIndex(); // its threads start no more threads
     const TScopedThreadStart noThreads([](const std::function<void()>&) -> std::thread {
@@ -319,8 +319,14 @@ TEST_F(AppTest, TheFixQualityWorkStopsAtItsNextStepWhenStopped) {
     EXPECT_EQ(work.Done(3), nullptr) << "the work went on to the last map";
 }
 
+// The view on its own, in English.
+class NavigatorView : public ::testing::Test {
+  private:
+    const TTranslation FEnglish{"en"};
+};
+
 // A hand-made view: two maps, the estimate and most of the belief on the second.
-TEST(NavigatorView, ShowsTheMapUnderTheEstimateWithTheBeliefTheMarksAndTheFigures) {
+TEST_F(NavigatorView, ShowsTheMapUnderTheEstimateWithTheBeliefTheMarksAndTheFigures) {
     TRaster raster;
     raster.At(60, 40) = 1; // map pixel (30, 50)
     const std::vector<TMapSite> maps{{TMapRect{100, 200, 100, 100}, &raster, nullptr},
@@ -399,7 +405,7 @@ TEST(NavigatorView, ShowsTheMapUnderTheEstimateWithTheBeliefTheMarksAndTheFigure
 
 // A map picture wider and taller than 100 pixels: the picture and the belief's shading span
 // the whole map, and a place held near its far corner is shaded there.
-TEST(NavigatorView, IsSizedFromTheMapsItShows) {
+TEST_F(NavigatorView, IsSizedFromTheMapsItShows) {
     TRaster raster;
     raster.At(10 + 10, 10 + 100) = 1; // map pixel (100, 10), the raster's last column
     const std::vector<TMapSite> maps{{TMapRect{100, 200, 150, 120}, &raster, nullptr}};
@@ -423,7 +429,7 @@ TEST(NavigatorView, IsSizedFromTheMapsItShows) {
 }
 
 // The protection radius shows as a circle around the estimate, at the view's scale.
-TEST(NavigatorView, DrawsTheProtectionRadiusAroundTheEstimate) {
+TEST_F(NavigatorView, DrawsTheProtectionRadiusAroundTheEstimate) {
     TRaster raster;
     const std::vector<TMapSite> maps{{TMapRect{100, 200, 100, 100}, &raster, nullptr}};
     TNavigatorShown shown;

@@ -87,12 +87,13 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 ! xdotool search --onlyvisible --name "^Angular deviation$" >/dev/null || fail "graph window not hidden"
-# F2 opens the fix-quality window clear of the graph window's place; the keyboard focus stays
-# where it was, so a second F2 typed at the keyboard reaches the main window and closes it.
+# F2 opens the fix-quality window, titled in the main window's language, clear of the graph
+# window's place; the keyboard focus stays where it was, so a second F2 typed at the keyboard
+# reaches the main window and closes it.
 focus() { xdotool getwindowfocus 2>/dev/null || echo none; }
 before=$(focus)
 xdotool key --window "$wid" F2
-fid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Fix quality$" | head -n 1) ||
+fid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Качество привязки$" | head -n 1) ||
     fail "fix-quality window did not appear"
 eval "$(xdotool getwindowgeometry --shell "$fid")"
 [ $((X + WIDTH)) -le 792 ] || [ "$Y" -ge 251 ] || [ "$X" -ge 1016 ] || [ $((Y + HEIGHT)) -le 108 ] ||
@@ -101,8 +102,8 @@ sleep 0.3
 [ "$(focus)" = "$before" ] || fail "fix-quality window took the keyboard focus ($before -> $(focus))"
 xdotool mousemove --window "$wid" 300 300 key F2
 for _ in $(seq 50); do
-    xdotool search --onlyvisible --name "^Fix quality$" >/dev/null || break
+    xdotool search --onlyvisible --name "^Качество привязки$" >/dev/null || break
     sleep 0.1
 done
-! xdotool search --onlyvisible --name "^Fix quality$" >/dev/null || fail "fix-quality window not closed"
+! xdotool search --onlyvisible --name "^Качество привязки$" >/dev/null || fail "fix-quality window not closed"
 echo "demo: window, start-up files, mouse routing, panel over the craft, keyboard, terrain mode, graph and fix-quality windows OK"

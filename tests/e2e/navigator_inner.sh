@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # The part of demo.sh that runs inside the virtual X server for the navigator's choice: started
-# with --navigator, the demo shows the check box of the fix-quality window checked; Alt+N typed
-# at the main window, which keeps the keyboard focus, unchecks it, and again checks it.
+# with --navigator in English, the demo shows the check box of the fix-quality window checked;
+# Alt+N typed at the main window, which keeps the keyboard focus, unchecks it, and again checks
+# it.
 set -euo pipefail
 unset QT_QPA_PLATFORM
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-"$DEMO_EXE" --navigator &
+"$DEMO_EXE" --navigator --language en &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-wid=$(timeout 60 xdotool search --sync --name "Демонстрационная программа привязки на местности" | head -n 1) ||
+wid=$(timeout 60 xdotool search --sync --name "^Terrain referencing demonstration program$" | head -n 1) ||
     fail "main window did not appear"
 xdotool windowfocus --sync "$wid" 2>/dev/null || true
 xdotool key --window "$wid" F2
