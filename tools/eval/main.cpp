@@ -168,7 +168,7 @@ int Run(const TEvalOptions& options) {
         WriteText(files, *options.Csv, FixTableCsv(e));
     }
     for (std::size_t m = 0; m < maps.Maps().size(); ++m) {
-        Save(files, FixQualityPicture(maps.Maps()[m], *e.Quality[m], Scale),
+        Save(files, FixQualityFigure(maps.Maps()[m], *e.Quality[m], Scale),
              options.Out / pictureNames[m]);
     }
     Save(files, AllMapsPicture(maps, e, Scale), options.Out / "fix-all.png");
