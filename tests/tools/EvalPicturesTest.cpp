@@ -324,21 +324,21 @@ TEST(EvalPictures, NavigationPlotDrawsTheRouteAtItsRows) {
 }
 
 // The hand-made steps reach 50 px, so both log axes run from 0.1 / 1.5 to 100 * 1.5 px over the
-// plot's 600 pixels from (90, 60): the 2 px alert limit lies 600 * log(30) / log(2250) = 264.4
-// pixels in, at pixel column 354 and pixel row 395.
+// plot's 560 pixels from (90, 60): the 2 px alert limit lies 560 * log(30) / log(2250) = 246.8
+// pixels in, at pixel column 336 and pixel row 373.
 TEST(EvalPictures, StanfordDiagramDrawsTheAlertLimitWhereItLies) {
     const QImage image = StanfordDiagram(HandMadeSteps());
     ASSERT_EQ(image.size(), QSize(900, 760));
     const QRgb limit = 0xC0392B;
-    for (int y : {100, 250, 560}) {
-        EXPECT_TRUE(Near(image.pixel(354, y), limit)) << "row " << y;
-        EXPECT_FALSE(Near(image.pixel(348, y), limit)) << "row " << y;
-        EXPECT_FALSE(Near(image.pixel(360, y), limit)) << "row " << y;
+    for (int y : {100, 250, 600}) {
+        EXPECT_TRUE(Near(image.pixel(336, y), limit)) << "row " << y;
+        EXPECT_FALSE(Near(image.pixel(330, y), limit)) << "row " << y;
+        EXPECT_FALSE(Near(image.pixel(342, y), limit)) << "row " << y;
     }
-    for (int x : {150, 500, 650}) {
-        EXPECT_TRUE(Near(image.pixel(x, 395), limit)) << "column " << x;
-        EXPECT_FALSE(Near(image.pixel(x, 389), limit)) << "column " << x;
-        EXPECT_FALSE(Near(image.pixel(x, 401), limit)) << "column " << x;
+    for (int x : {150, 500, 620}) {
+        EXPECT_TRUE(Near(image.pixel(x, 373), limit)) << "column " << x;
+        EXPECT_FALSE(Near(image.pixel(x, 367), limit)) << "column " << x;
+        EXPECT_FALSE(Near(image.pixel(x, 379), limit)) << "column " << x;
     }
 }
 

@@ -46,11 +46,11 @@ QImage FlightPlot(const TEvaluation& e, const TArrayPoint& route);
 std::unique_ptr<QChart> NavigationChart(const TNavigationEvaluation& e, const TArrayPoint& route);
 QImage NavigationPlot(const TNavigationEvaluation& e, const TArrayPoint& route);
 
-// The Stanford diagram: 900 x 760 pixels, its plot the square at 90 .. 690 across and 60 .. 660
+// The Stanford diagram: 900 x 760 pixels, its plot the square at 90 .. 650 across and 60 .. 620
 // down, so that a power of ten spans as many pixels on both axes and error = radius runs at 45
-// degrees.
+// degrees; the legend to its right.
 inline constexpr QSize StanfordDiagramSize(900, 760);
-inline constexpr QRectF StanfordPlotArea(90, 60, 600, 600);
+inline constexpr QRectF StanfordPlotArea(90, 60, 560, 560);
 
 // Every accepted step of every scenario by its error and protection radius, both on log axes,
 // against the 2 px alert limit, with the steps counted in each of the diagram's regions.

@@ -233,18 +233,16 @@ QImage StanfordDiagram(const std::vector<TIntegrityRow>& rows) {
     AddBins(*chart, tally.Bins);
     const QColor limitColour(QRgb(0xC0392B));
     AddLine(*chart, QStringLiteral("alert limit, %1 px\n(both lines)").arg(limit),
-            {{limit, low}, {limit, high}}, limitColour, 1.5);
-    QLineSeries* across =
-        AddLine(*chart, QString(), {{low, limit}, {high, limit}}, limitColour, 1.5);
+            {{limit, low}, {limit, high}}, limitColour, 2);
+    QLineSeries* across = AddLine(*chart, QString(), {{low, limit}, {high, limit}}, limitColour, 2);
     chart->legend()->markers(across).front()->setVisible(false);
     AddLine(*chart, QStringLiteral("error = radius"), {{low, low}, {high, high}},
-            QColor(QRgb(0x555555)), 1, Qt::DashLine);
+            QColor(QRgb(0x555555)), 1.5, Qt::DashLine);
 
     return ChartImage(
         std::move(chart), StanfordDiagramSize, StanfordPlotArea, [&](QChart& laidOut) {
             auto* noteText = new QGraphicsSimpleTextItem(note, &laidOut);
-            noteText->setPos(laidOut.plotArea().left(),
-                             laidOut.size().height() - noteText->boundingRect().height() - 8);
+            noteText->setPos(laidOut.plotArea().left(), laidOut.plotArea().bottom() + 56);
             for (const TRegionShape& shape : shapes) {
                 LabelRegion(laidOut, tally, shape.Region, shape.Corners);
             }
