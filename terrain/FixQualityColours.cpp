@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-uint32_t FixQualityRgb(const TMapFixQuality& quality, const TRaster& raster, int x, int y) {
-    if (IsTerrainCell(raster.At(y + RasterMargin, x + RasterMargin))) {
+uint32_t FixQualityRgb(const TMapFixQuality& quality, const TRaster& raster, int x, int y,
+                       TTerrainDrawn terrain) {
+    const int row = (terrain == TTerrainDrawn::AtMapPixel ? y : x) + RasterMargin;
+    const int column = (terrain == TTerrainDrawn::AtMapPixel ? x : y) + RasterMargin;
+    if (IsTerrainCell(raster.At(row, column))) {
         return TerrainRgb;
     }
     if (x < FirstProbe || x > LastProbe || y < FirstProbe || y > LastProbe) {
@@ -14,7 +17,7 @@ uint32_t FixQualityRgb(const TMapFixQuality& quality, const TRaster& raster, int
 }
 
 TRgbPicture FixQualityPixels(const TMapFixQuality& quality, const TRaster& raster, int cells,
-                             int scale, TJobStop* stop) {
+                             int scale, TJobStop* stop, TTerrainDrawn terrain) {
     if (cells < 0 || cells > PictureSpan || scale <= 0) {
         throw std::invalid_argument("A fix-quality picture has 0 .. 101 cells of 1 or more pixels");
     }
@@ -24,7 +27,7 @@ TRgbPicture FixQualityPixels(const TMapFixQuality& quality, const TRaster& raste
     for (int y = 0; y < cells; ++y) {
         JobStep(stop);
         for (int x = 0; x < cells; ++x) {
-            const uint32_t colour = 0xFF000000 | FixQualityRgb(quality, raster, x, y);
+            const uint32_t colour = 0xFF000000 | FixQualityRgb(quality, raster, x, y, terrain);
             for (int dy = 0; dy < scale; ++dy) {
                 const auto line = static_cast<std::size_t>(y * scale + dy) *
                                   static_cast<std::size_t>(picture.Side);

@@ -51,3 +51,12 @@ TEST(EvalOptions, RelocationsDefaultToAThousandAndTakeAPositiveCount) {
     EXPECT_THROW(ParseEvalOptions({"--relocations", "0"}), EUsage);
     EXPECT_THROW(ParseEvalOptions({"--relocations"}), EUsage);
 }
+
+TEST(EvalOptions, QuietTakesNoValue) {
+    EXPECT_FALSE(ParseEvalOptions({}).Quiet);
+    for (const char* spelling : {"--quiet", "-q"}) {
+        const TEvalOptions o = ParseEvalOptions({spelling, "--trials", "3"});
+        EXPECT_TRUE(o.Quiet) << spelling;
+        EXPECT_EQ(o.Trials, 3) << spelling;
+    }
+}

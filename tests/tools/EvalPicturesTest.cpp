@@ -1,5 +1,6 @@
 // terrain-eval's pictures: the fix-quality picture's size, orientation and colours at known
 // positions; the plots' axes and what they render; the Stanford diagram's regions and bins.
+#include "tools/eval/FlightEval.h"
 #include "tools/eval/MapSet.h"
 #include "tools/eval/Pictures.h"
 #include "tools/eval/StanfordTally.h"
@@ -43,6 +44,67 @@ TEST(EvalPictures, FixQualityPictureIsInTheMapsOnScreenOrientation) {
     // Near the edges the samples read the random border and are mostly their own.
     EXPECT_EQ(At(image, 80, 80, 4), FixClassRgb(TFixClass::AllZero));
     EXPECT_NE(At(image, 0, 50, 4), FixClassRgb(TFixClass::AllZero)); // no probe on column 0
+}
+
+namespace {
+
+const TEvalMap& AddOnePixel(TMapSet& maps) {
+    maps.Add("one", OnePixel);
+    return maps.Maps()[0];
+}
+
+// The map of one terrain pixel and its fix quality.
+class EvalProbeView : public ::testing::Test {
+  protected:
+    TMapSet Maps;
+    const TEvalMap& Map = AddOnePixel(Maps);
+    const TMapFixQuality Quality{*Map.Index, Map.Raster, Maps.Spiral()};
+};
+
+} // namespace
+
+// Drawn as the probe reads it, the terrain pixel at picture column 60, row 20 (raster row 30,
+// column 70) lies where the probes that read it are: in cell (20, 60), not in its mirror.
+TEST_F(EvalProbeView, FixQualityPictureCanDrawTheTerrainAsTheProbeReadsIt) {
+    const QImage image = FixQualityPicture(Map, Quality, 4, TTerrainDrawn::AsProbeReads);
+    ASSERT_EQ(image.size(), QSize(404, 404));
+    EXPECT_EQ(At(image, 20, 60, 4), 0xFFFFFFu);
+    EXPECT_EQ(At(image, 60, 20, 4), FixClassRgb(TFixClass::AllZero));
+    EXPECT_EQ(At(image, 21, 60, 4), FixClassRgb(TFixClass::Exact));
+    // Away from the random border, every cell whose sample holds terrain lies around the one
+    // white cell: colours and terrain agree.
+    int white = 0;
+    int marked = 0;
+    for (int y = 12; y <= 88; ++y) {
+        for (int x = 12; x <= 88; ++x) {
+            const QRgb c = At(image, x, y, 4);
+            if (c == 0xFFFFFFu) {
+                ++white;
+                EXPECT_EQ(QPoint(x, y), QPoint(20, 60));
+            } else if (c != FixClassRgb(TFixClass::AllZero)) {
+                ++marked;
+                EXPECT_LE(std::max(std::abs(x - 20), std::abs(y - 60)), 6) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_EQ(white, 1);
+    EXPECT_GT(marked, 8); // the ring of probes whose spiral reaches the pixel
+}
+
+// The file's figure holds the picture drawn as the probe reads it, whole, with room around it
+// for the title, the axes and the legend.
+TEST_F(EvalProbeView, FixQualityFigureFramesTheProbesView) {
+    const QImage view = FixQualityPicture(Map, Quality, 2, TTerrainDrawn::AsProbeReads);
+    const QImage figure = FixQualityFigure(Map, Quality, 2);
+    ASSERT_GT(figure.width(), view.width() + 40);
+    ASSERT_GT(figure.height(), view.height() + 80);
+    int found = 0;
+    for (int top = 0; top + view.height() <= figure.height(); ++top) {
+        for (int left = 0; left + view.width() <= figure.width(); ++left) {
+            found += figure.copy(left, top, view.width(), view.height()) == view ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(found, 1);
 }
 
 TEST(EvalPictures, AllMapsPictureHoldsEveryMapSideBySide) {
@@ -172,22 +234,6 @@ TEST(StanfordTally, RefusesAStepThatIsNotANumber) {
 
 namespace {
 
-// The number of pixels within a few levels of colour.
-int PixelsNear(const QImage& image, QRgb colour) {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb p = image.pixel(x, y);
-            count += std::abs(qRed(p) - qRed(colour)) < 8 &&
-                             std::abs(qGreen(p) - qGreen(colour)) < 8 &&
-                             std::abs(qBlue(p) - qBlue(colour)) < 8
-                         ? 1
-                         : 0;
-        }
-    }
-    return count;
-}
-
 // A route between rows 150 and 250, the lookup's crossing straying down to row 400; the
 // noisy rows are not drawn.
 TNavigationEvaluation Strayed(TArrayPoint& route) {
@@ -229,18 +275,71 @@ TEST(EvalPictures, NavigationChartsRowAxisIsDownwardAndCoversEveryCrossing) {
     EXPECT_EQ(names, QStringList({"route", "lookup"}));
 }
 
-TEST(EvalPictures, NavigationPlotRendersTheRoute) {
-    TArrayPoint route;
-    const QImage image = NavigationPlot(Strayed(route), route);
-    EXPECT_EQ(image.size(), QSize(760, 420));
-    EXPECT_GT(PixelsNear(image, 0xD62728), 400); // the route's red, 3 px wide over 500 columns
+namespace {
+
+bool Near(QRgb pixel, QRgb colour) {
+    return std::abs(qRed(pixel) - qRed(colour)) < 8 &&
+           std::abs(qGreen(pixel) - qGreen(colour)) < 8 &&
+           std::abs(qBlue(pixel) - qBlue(colour)) < 8;
 }
 
-TEST(EvalPictures, StanfordDiagramShadesItsRegions) {
+} // namespace
+
+// The demo's route (row 141 + round((sin(0.02 x) + 1) * 50) at column x) and a lookup crossing
+// along row 302: the rows 100 .. 350 run down the plot's 300 pixels from pixel row 50, 1.2
+// pixels a row, and column x lies at pixel column 70 + x.
+TEST(EvalPictures, NavigationPlotDrawsTheRouteAtItsRows) {
+    const TArrayPoint route = DemoRoute();
+    TNavigationEvaluation e;
+    TNavigationRow lookup;
+    lookup.Method = TNavMethod::Lookup;
+    for (int32_t x = 0; x < 564; ++x) {
+        lookup.FirstCrossing.push_back(TPoint{x, 302});
+    }
+    e.Flights = {lookup};
+    const QImage image = NavigationPlot(e, route);
+    ASSERT_EQ(image.size(), QSize(760, 420));
+    const QRgb red = 0xD62728;
+    struct TRouteCase {
+        int Column; // window column
+        int Pixel;  // its pixel row: 50 + (route row - 100) * 1.2
+    };
+    const TRouteCase cases[] = {
+        {79, 219},  // row 241, the lowest: sin 1.58 = 0.99996
+        {157, 159}, // row 191: sin 3.14 = 0.0016
+        {236, 99},  // row 141, the highest: sin 4.72 = -0.99998
+        {400, 218}, // row 240: sin 8 = 0.98936
+    };
+    for (const TRouteCase& c : cases) {
+        const int x = 70 + c.Column;
+        EXPECT_TRUE(Near(image.pixel(x, c.Pixel), red)) << "column " << c.Column;
+        EXPECT_FALSE(Near(image.pixel(x, c.Pixel - 10), red)) << "column " << c.Column;
+        EXPECT_FALSE(Near(image.pixel(x, c.Pixel + 10), red)) << "column " << c.Column;
+    }
+    // Row 302: pixel row 50 + 202 * 1.2 = 292.4, in the lookup's blue.
+    for (int column : {100, 300, 500}) {
+        EXPECT_TRUE(Near(image.pixel(70 + column, 292), 0x1F77B4)) << "column " << column;
+        EXPECT_FALSE(Near(image.pixel(70 + column, 286), 0x1F77B4)) << "column " << column;
+    }
+}
+
+// The hand-made steps reach 50 px, so both log axes run from 0.1 / 1.5 to 100 * 1.5 px over the
+// plot's 560 pixels from (90, 60): the 2 px alert limit lies 560 * log(30) / log(2250) = 246.8
+// pixels in, at pixel column 336 and pixel row 373.
+TEST(EvalPictures, StanfordDiagramDrawsTheAlertLimitWhereItLies) {
     const QImage image = StanfordDiagram(HandMadeSteps());
-    EXPECT_EQ(image.size(), QSize(900, 760));
-    // The alert limit's lines in their red, across the plot both ways.
-    EXPECT_GT(PixelsNear(image, 0xC0392B), 600);
+    ASSERT_EQ(image.size(), QSize(900, 760));
+    const QRgb limit = 0xC0392B;
+    for (int y : {100, 250, 600}) {
+        EXPECT_TRUE(Near(image.pixel(336, y), limit)) << "row " << y;
+        EXPECT_FALSE(Near(image.pixel(330, y), limit)) << "row " << y;
+        EXPECT_FALSE(Near(image.pixel(342, y), limit)) << "row " << y;
+    }
+    for (int x : {150, 500, 620}) {
+        EXPECT_TRUE(Near(image.pixel(x, 373), limit)) << "column " << x;
+        EXPECT_FALSE(Near(image.pixel(x, 367), limit)) << "column " << x;
+        EXPECT_FALSE(Near(image.pixel(x, 379), limit)) << "column " << x;
+    }
 }
 
 int main(int argc, char** argv) {

@@ -2,6 +2,7 @@
 
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
+#include <QLegend>
 #include <QLineSeries>
 #include <QPainter>
 #include <QValueAxis>
@@ -15,6 +16,7 @@ std::unique_ptr<QChart> NewChart(const QString& title, Qt::Alignment legend) {
     chart->setBackgroundRoundness(0);
     chart->setBackgroundBrush(Qt::white);
     chart->legend()->setAlignment(legend);
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     return chart;
 }
 
@@ -45,7 +47,7 @@ QLineSeries* AddLine(QChart& chart, const QString& name, const QList<QPointF>& p
     return series;
 }
 
-QImage ChartImage(std::unique_ptr<QChart> chart, QSize size,
+QImage ChartImage(std::unique_ptr<QChart> chart, QSize size, const QRectF& plotArea,
                   const std::function<void(QChart&)>& annotate) {
     QGraphicsScene scene;
     QChart& laidOut = *chart;
@@ -53,6 +55,12 @@ QImage ChartImage(std::unique_ptr<QChart> chart, QSize size,
     laidOut.setGeometry(QRectF(QPointF(0, 0), QSizeF(size)));
     // Laid out before annotate maps values to pixels, not left to a later event.
     laidOut.layout()->activate();
+    if (!plotArea.isNull()) {
+        // The axes follow a fixed plot area only when the chart is laid out once more.
+        laidOut.setPlotArea(plotArea);
+        laidOut.layout()->invalidate();
+        laidOut.layout()->activate();
+    }
     if (annotate) {
         annotate(laidOut);
     }

@@ -41,6 +41,10 @@ TEvalOptions ParseEvalOptions(const std::vector<std::string>& args) {
             options.Help = true;
             continue;
         }
+        if (option == "--quiet" || option == "-q") {
+            options.Quiet = true;
+            continue;
+        }
         if (option == "--version") {
             options.Version = true;
             continue;
@@ -100,6 +104,8 @@ Options:
                    1 to 1000000 (default 1000)
   --map FILE.bmp   evaluate this 100 x 100 24-bit picture instead of the built-in maps;
                    up to 4 times, placed where the demo's maps lie, in walk order
+  -q, --quiet      tell no progress; otherwise a line on standard error as each part
+                   of the run and each integrity scenario ends, with the seconds so far
   -h, --help       show this text and exit
   --version        show the version and exit
 

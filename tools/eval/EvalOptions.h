@@ -22,6 +22,7 @@ struct TEvalOptions {
     int Crossings = 20;
     int Relocations = 1000;
     std::vector<std::filesystem::path> Maps; // empty: the demo's four maps
+    bool Quiet = false;                      // no progress on standard error
     bool Help = false;
     bool Version = false;
 };

@@ -1,68 +1,11 @@
 #include "tools/eval/Pictures.h"
 
-#include "platform/RgbImage.h"
-#include "terrain/FixQualityColours.h"
-#include "terrain/Raster.h"
 #include "tools/eval/ChartImage.h"
 
-#include <QPainter>
 #include <QValueAxis>
 
 #include <algorithm>
-
-namespace {
-
-constexpr QRgb Ink = 0x000000;
-constexpr QRgb Paper = 0xFFFFFF;
-
-void DrawLegend(QPainter& p, int left, int top) {
-    int x = left;
-    for (TFixClass c : FixClasses) {
-        const char* text = FixClassName(c);
-        p.fillRect(x, top + 2, 12, 12, QColor(QRgb(FixClassRgb(c))));
-        p.setPen(QColor(Ink));
-        p.drawRect(x, top + 2, 12, 12);
-        p.drawText(x + 17, top + 13, QString::fromUtf8(text));
-        x += 17 + p.fontMetrics().horizontalAdvance(QString::fromUtf8(text)) + 16;
-    }
-    p.fillRect(x, top + 2, 12, 12, QColor(QRgb(TerrainRgb)));
-    p.drawRect(x, top + 2, 12, 12);
-    p.drawText(x + 17, top + 13, QStringLiteral("terrain"));
-}
-
-QImage Canvas(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(QColor(Paper));
-    return image;
-}
-
-} // namespace
-
-QImage FixQualityPicture(const TEvalMap& map, const TMapFixQuality& quality, int scale) {
-    const TRgbPicture rgb = FixQualityPixels(quality, map.Raster, PictureSpan, scale);
-    return RgbImage(rgb.Pixels, rgb.Side);
-}
-
-QImage AllMapsPicture(const TMapSet& maps, const TEvaluation& e, int scale) {
-    const int side = PictureSpan * scale;
-    const int gap = 16;
-    const int count = static_cast<int>(maps.Maps().size());
-    QImage image = Canvas(count * side + (count + 1) * gap, side + 3 * gap + 40);
-    QPainter p(&image);
-    for (int m = 0; m < count; ++m) {
-        const int left = gap + m * (side + gap);
-        const TFixFigures& f = e.Quality[static_cast<std::size_t>(m)]->Figures();
-        p.setPen(QColor(Ink));
-        p.drawText(left, gap + 4,
-                   QString::fromStdString(e.MapNames[static_cast<std::size_t>(m)]) +
-                       QStringLiteral(": %1 of %2 exact").arg(f.Exact).arg(f.Probes));
-        p.drawImage(left, gap + 12,
-                    FixQualityPicture(maps.Maps()[static_cast<std::size_t>(m)],
-                                      *e.Quality[static_cast<std::size_t>(m)], scale));
-    }
-    DrawLegend(p, gap, side + 2 * gap + 8);
-    return image;
-}
+#include <cmath>
 
 namespace {
 
@@ -129,10 +72,16 @@ CrossingsChart(const QString& title, const TArrayPoint& route,
     x->setTickType(QValueAxis::TicksDynamic);
     x->setTickAnchor(0);
     x->setTickInterval(100);
-    QValueAxis* y = AddValueAxis(*chart, Qt::AlignLeft, QStringLiteral("window row (down)"),
-                                 top - 10, bottom + 10, "%d");
-    y->setTickCount(8);
-    y->applyNiceNumbers();
+    // Rows 10 beyond the highest and lowest, out to whole fifties (hundreds beyond 400 rows),
+    // a tick at each.
+    const int32_t step = bottom - top + 20 > 400 ? 100 : 50;
+    const int32_t first =
+        static_cast<int32_t>(std::floor((top - 10) / static_cast<double>(step))) * step;
+    const int32_t last =
+        static_cast<int32_t>(std::ceil((bottom + 10) / static_cast<double>(step))) * step;
+    QValueAxis* y =
+        AddValueAxis(*chart, Qt::AlignLeft, QStringLiteral("window row (down)"), first, last, "%d");
+    y->setTickCount((last - first) / step + 1);
     y->setReverse(true);
     const auto line = [](const std::vector<TPoint>& points) {
         QList<QPointF> values;
@@ -148,8 +97,6 @@ CrossingsChart(const QString& title, const TArrayPoint& route,
     return chart;
 }
 
-constexpr QSize CrossingsSize(760, 420);
-
 } // namespace
 
 std::unique_ptr<QChart> FlightChart(const TEvaluation& e, const TArrayPoint& route) {
@@ -160,7 +107,7 @@ std::unique_ptr<QChart> FlightChart(const TEvaluation& e, const TArrayPoint& rou
 }
 
 QImage FlightPlot(const TEvaluation& e, const TArrayPoint& route) {
-    return ChartImage(FlightChart(e, route), CrossingsSize);
+    return ChartImage(FlightChart(e, route), CrossingsSize, CrossingsPlotArea);
 }
 
 std::unique_ptr<QChart> NavigationChart(const TNavigationEvaluation& e, const TArrayPoint& route) {
@@ -179,5 +126,5 @@ std::unique_ptr<QChart> NavigationChart(const TNavigationEvaluation& e, const TA
 }
 
 QImage NavigationPlot(const TNavigationEvaluation& e, const TArrayPoint& route) {
-    return ChartImage(NavigationChart(e, route), CrossingsSize);
+    return ChartImage(NavigationChart(e, route), CrossingsSize, CrossingsPlotArea);
 }

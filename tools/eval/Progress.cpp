@@ -1,9 +1,11 @@
 #include "tools/eval/Progress.h"
 
 #include <algorithm>
+#include <iomanip>
+#include <sstream>
 
-void TProgressBar::Show(const std::string& step, double done) {
-    if (!FTerminal ||
+void TProgressReport::Show(const std::string& step, double done) {
+    if (FQuiet || !FTerminal ||
         (!FShown && std::chrono::steady_clock::now() - FStart < std::chrono::seconds(1))) {
         return;
     }
@@ -19,10 +21,28 @@ void TProgressBar::Show(const std::string& step, double done) {
                        std::string(static_cast<std::size_t>(Width - filled), '.') + "] " +
                        std::to_string(percent) + " % " + step;
     line.resize(std::max<std::size_t>(line.size(), 70), ' ');
+    FShownWidth = line.size();
     FOut << line << std::flush;
 }
 
-void TProgressBar::Finish() {
+void TProgressReport::Done(const std::string& what) {
+    if (FQuiet) {
+        return;
+    }
+    if (FShown) { // the bar's line is cleared for this one
+        FOut << "\r" << std::string(FShownWidth, ' ') << "\r";
+        FShown = false;
+        FLastPercent = -1;
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - FStart).count();
+    std::ostringstream line;
+    line << "terrain-eval: " << std::fixed << std::setprecision(1) << std::setw(7) << seconds
+         << " s  " << what << "\n";
+    FOut << line.str() << std::flush;
+}
+
+void TProgressReport::Finish() {
     if (FShown) {
         FOut << "\n";
         FShown = false;

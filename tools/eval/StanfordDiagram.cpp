@@ -1,5 +1,6 @@
 // The Stanford diagram of the integrity scenarios (declared in Pictures.h): the steps' bins as
-// points coloured by how many steps they hold, the regions shaded and labelled with their counts.
+// points shaded by how many steps they hold, the regions shaded and named in plain words beside
+// the terms of the field, with their counts.
 #include "terrain/Near.h"
 #include "tools/eval/ChartImage.h"
 #include "tools/eval/Pictures.h"
@@ -24,8 +25,6 @@ constexpr int BinsPerDecade = 12; // on each axis
 // The axes reach this factor beyond the floor and the top, so that points drawn there show
 // whole.
 constexpr double Margin = 1.5;
-constexpr QSize DiagramSize(900, 760);
-
 QLogValueAxis* AddLogAxis(QChart& chart, Qt::Alignment side, const QString& title, double low,
                           double high) {
     auto* axis = new QLogValueAxis(&chart);
@@ -80,10 +79,12 @@ void ShadeRegion(QChart& chart, const TRegionShape& shape) {
 }
 
 // Every occupied bin as a point, one series per power of ten of the steps it holds, darker as
-// they hold more.
+// they hold more: a sequential palette whose lightness falls step by step (readable without
+// telling hues apart), each point ringed in grey so that the lightest shows on light ground.
 void AddBins(QChart& chart, const std::vector<TStanfordBin>& bins) {
-    const QColor shades[] = {QColor(QRgb(0x9ECAE1)), QColor(QRgb(0x4292C6)), QColor(QRgb(0x2171B5)),
-                             QColor(QRgb(0x08519C)), QColor(QRgb(0x08306B))};
+    const QColor shades[] = {QColor(QRgb(0xFDE725)), QColor(QRgb(0x7AD151)),
+                             QColor(QRgb(0x22A884)), QColor(QRgb(0x2A788E)),
+                             QColor(QRgb(0x414487)), QColor(QRgb(0x440154))};
     std::vector<QList<QPointF>> byDecade;
     for (const TStanfordBin& bin : bins) {
         std::size_t decade = 0;
@@ -104,11 +105,28 @@ void AddBins(QChart& chart, const std::vector<TStanfordBin>& bins) {
         series->setName(QStringLiteral("%L1-%L2 steps").arg(low).arg(10 * low - 1));
         series->append(byDecade[decade]);
         series->setMarkerShape(QScatterSeries::MarkerShapeCircle);
-        series->setMarkerSize(7);
+        series->setMarkerSize(8);
         series->setColor(shades[std::min(decade, std::size(shades) - 1)]);
-        series->setBorderColor(Qt::transparent);
+        series->setBorderColor(QColor(QRgb(0x606060)));
         AddSeries(chart, series);
     }
+}
+
+// What a region means, in plain words first and the term of the field after them.
+QString RegionWords(TStanfordRegion region) {
+    switch (region) {
+    case TStanfordRegion::Normal:
+        return QStringLiteral("usable, and the\nradius covers\nthe error");
+    case TStanfordRegion::Misleading:
+        return QStringLiteral("usable; the error\nbeyond the radius,\nwithin the limit");
+    case TStanfordRegion::Hazardous:
+        return QStringLiteral("usable, yet wrong beyond the limit:\nwrong and not flagged");
+    case TStanfordRegion::Unavailable:
+        return QStringLiteral("flagged as not usable");
+    case TStanfordRegion::MisleadingUnavailable:
+        return QStringLiteral("flagged, and the error\nbeyond even the radius");
+    }
+    return {};
 }
 
 // Where a label sits best within a region drawn with these corners (pixels): a triangle's
@@ -138,12 +156,14 @@ void LabelRegion(QChart& chart, const TStanfordTally& tally, TStanfordRegion reg
     const double percent = PercentOf(count, tally.Total());
     auto* box = new QGraphicsRectItem(&chart);
     auto* text =
-        new QGraphicsSimpleTextItem(QStringLiteral("%1\n%L2 (%3 %)")
+        new QGraphicsSimpleTextItem(QStringLiteral("%1\n(%2)\n%L3 (%4 %)")
+                                        .arg(RegionWords(region))
                                         .arg(QString::fromUtf8(StanfordRegionName(region)))
                                         .arg(count)
                                         .arg(percent, 0, 'f', percent > 0 && percent < 0.1 ? 3 : 1),
                                     box);
     QFont font = text->font();
+    font.setPixelSize(11);
     font.setBold(region == TStanfordRegion::Hazardous || region == TStanfordRegion::Misleading);
     text->setFont(font);
     const QRectF bounds = text->boundingRect().adjusted(-3, -1, 3, 1);
@@ -165,20 +185,24 @@ QImage StanfordDiagram(const std::vector<TIntegrityRow>& rows) {
     const double top = tally.Top;
     const double limit = NearFixDistance;
     std::unique_ptr<QChart> chart =
-        NewChart(QStringLiteral("Stanford diagram: %L1 accepted steps of every integrity scenario")
+        NewChart(QStringLiteral("Stanford diagram of %L1 accepted steps: the error against "
+                                "the protection radius")
                      .arg(tally.Total()),
                  Qt::AlignRight);
     const double low = Floor / Margin;
     const double high = top * Margin;
-    AddLogAxis(*chart, Qt::AlignBottom, QStringLiteral("error, px"), low, high);
-    AddLogAxis(*chart, Qt::AlignLeft, QStringLiteral("protection radius, px"), low, high);
-    QMargins margins = chart->margins();
-    margins.setBottom(margins.bottom() + 20); // room for the note below the axis
-    chart->setMargins(margins);
-    const QString note = QStringLiteral("Log axes: an error or radius below %1 px (such as 0) is "
-                                        "drawn at %1, an endless radius at %L2.")
-                             .arg(Floor)
-                             .arg(top);
+    AddLogAxis(*chart, Qt::AlignBottom,
+               QStringLiteral("error: distance of the accepted estimate from the truth, px"), low,
+               high);
+    AddLogAxis(*chart, Qt::AlignLeft, QStringLiteral("protection radius the navigator stated, px"),
+               low, high);
+    const QString note =
+        QStringLiteral("Usable: a protection radius within the %1 px alert limit. Log axes: an "
+                       "error or radius below %2 px (such as 0)\nis drawn at %2, an endless "
+                       "radius at %L3. A point stands for the steps in a small cell around it.")
+            .arg(limit)
+            .arg(Floor)
+            .arg(top);
 
     const QPointF corner(limit, limit);
     const TRegionShape shapes[] = {
@@ -208,20 +232,19 @@ QImage StanfordDiagram(const std::vector<TIntegrityRow>& rows) {
     }
     AddBins(*chart, tally.Bins);
     const QColor limitColour(QRgb(0xC0392B));
-    AddLine(*chart, QStringLiteral("alert limit, %1 px").arg(limit), {{limit, low}, {limit, high}},
-            limitColour, 1.5);
-    QLineSeries* across =
-        AddLine(*chart, QString(), {{low, limit}, {high, limit}}, limitColour, 1.5);
+    AddLine(*chart, QStringLiteral("alert limit, %1 px\n(both lines)").arg(limit),
+            {{limit, low}, {limit, high}}, limitColour, 2);
+    QLineSeries* across = AddLine(*chart, QString(), {{low, limit}, {high, limit}}, limitColour, 2);
     chart->legend()->markers(across).front()->setVisible(false);
     AddLine(*chart, QStringLiteral("error = radius"), {{low, low}, {high, high}},
-            QColor(QRgb(0x555555)), 1, Qt::DashLine);
+            QColor(QRgb(0x555555)), 1.5, Qt::DashLine);
 
-    return ChartImage(std::move(chart), DiagramSize, [&](QChart& laidOut) {
-        auto* noteText = new QGraphicsSimpleTextItem(note, &laidOut);
-        noteText->setPos(laidOut.plotArea().left(),
-                         laidOut.size().height() - noteText->boundingRect().height() - 8);
-        for (const TRegionShape& shape : shapes) {
-            LabelRegion(laidOut, tally, shape.Region, shape.Corners);
-        }
-    });
+    return ChartImage(
+        std::move(chart), StanfordDiagramSize, StanfordPlotArea, [&](QChart& laidOut) {
+            auto* noteText = new QGraphicsSimpleTextItem(note, &laidOut);
+            noteText->setPos(laidOut.plotArea().left(), laidOut.plotArea().bottom() + 56);
+            for (const TRegionShape& shape : shapes) {
+                LabelRegion(laidOut, tally, shape.Region, shape.Corners);
+            }
+        });
 }

@@ -71,6 +71,28 @@ void WriteText(TOutputFiles& files, const fs::path& file, const std::string& tex
     files.Stage(file, text);
 }
 
+// "1 crossing", "20 crossings".
+std::string Counted(int64_t count, const std::string& what) {
+    return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
+}
+
+// What a part of the run that has ended counted, by the step's name.
+std::string PartCounts(const std::string& step, const TEvalOptions& options, std::size_t maps) {
+    if (step == "fix table") {
+        return Counted(static_cast<int64_t>(maps), "map");
+    }
+    if (step == "noise") {
+        return Counted(options.Trials, "trial") + " per map and count of wrong cells";
+    }
+    if (step == "navigation") {
+        return Counted(options.Crossings, "crossing") + " per fix method and noise level";
+    }
+    if (step == "relocation") {
+        return Counted(options.Relocations, "move") + " per fix method and noise level";
+    }
+    return Counted(options.Crossings, "crossing"); // a flight
+}
+
 int Run(const TEvalOptions& options) {
     // Nothing lands under a final name, and a folder made here is removed again, unless the
     // whole run succeeds.
@@ -106,18 +128,26 @@ int Run(const TEvalOptions& options) {
         files.Reserve(*options.Csv);
     }
 
-    TProgressBar bar(std::cerr, isatty(STDERR_FILENO) != 0);
-    const TEvaluation e =
-        Evaluate(maps, options.Trials, options.Crossings, options.Seed,
-                 [&bar](const std::string& step, double done) { bar.Show(step, done); });
+    // Standard error tells each part as it ends; standard output holds the tables alone.
+    TProgressReport progress(std::cerr, isatty(STDERR_FILENO) != 0, options.Quiet);
+    const auto part = [&](const std::string& step, double done) {
+        progress.Show(step, done);
+        if (done >= 1) {
+            progress.Done(step + ": " + PartCounts(step, options, maps.Maps().size()));
+        }
+    };
+    const TEvaluation e = Evaluate(maps, options.Trials, options.Crossings, options.Seed, part);
     const TNavigationEvaluation navigation =
-        EvaluateNavigation(maps, options.Crossings, options.Relocations, options.Seed,
-                           [&bar](const std::string& step, double done) { bar.Show(step, done); });
+        EvaluateNavigation(maps, options.Crossings, options.Relocations, options.Seed, part);
+    const std::size_t scenarios = IntegrityScenarioNames().size();
+    std::size_t scenariosDone = 0;
     const std::vector<TIntegrityRow> integrity = EvaluateIntegrity(
-        maps, options.Crossings, options.Seed, [&bar](const std::string& scenario, double done) {
-            bar.Show("integrity: " + scenario, done);
+        maps, options.Crossings, options.Seed, [&](const std::string& scenario, double) {
+            progress.Done("integrity scenario " + std::to_string(++scenariosDone) + " of " +
+                          std::to_string(scenarios) + ", \"" + scenario +
+                          "\": " + Counted(options.Crossings, "crossing"));
         });
-    bar.Finish();
+    progress.Finish();
 
     const std::string fixes = FixTableMarkdown(e);
     const std::string noise = NoiseTableMarkdown(e, options.Trials);
@@ -138,7 +168,7 @@ int Run(const TEvalOptions& options) {
         WriteText(files, *options.Csv, FixTableCsv(e));
     }
     for (std::size_t m = 0; m < maps.Maps().size(); ++m) {
-        Save(files, FixQualityPicture(maps.Maps()[m], *e.Quality[m], Scale),
+        Save(files, FixQualityFigure(maps.Maps()[m], *e.Quality[m], Scale),
              options.Out / pictureNames[m]);
     }
     Save(files, AllMapsPicture(maps, e, Scale), options.Out / "fix-all.png");
@@ -150,6 +180,7 @@ int Run(const TEvalOptions& options) {
                         flight + "\n## Navigation\n\n" + navigationTables + "\n## Integrity\n\n" +
                         integrityTable);
     files.Commit();
+    progress.Done("tables and pictures written into " + options.Out.string());
     return 0;
 }
 
