@@ -11,6 +11,10 @@
 struct TDemoOptions {
     // Terrain referencing steers by the navigator's estimate instead of the probe point.
     bool SteerByNavigator = false;
+    // --record FILE: the run is written there as it goes; --replay FILE: the run recorded there
+    // is played back. Empty when not given.
+    std::string RecordFile;
+    std::string ReplayFile;
 };
 
 struct TCommandLine {

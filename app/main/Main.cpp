@@ -37,7 +37,7 @@ TEnvironment::TEnvironment()
       Label5(FindComponent<TLabel>("Label5")), Label6(FindComponent<TLabel>("Label6")),
       TraceChk(FindComponent<TCheckBox>("TraceChk")) {
     SetMainForm(true);
-    MainTimer->OnTimer = [this] { MainTimerTimer(); };
+    MainTimer->OnTimer = [this] { MainTimerBeat(); };
     AngleGraphTimer->OnTimer = [this] { AngleGraphTimerTimer(); };
     ClockTimer->OnTimer = [this] { ClockTimerTimer(); };
     AngleDevBut->OnClick = [this] { AngleDevButClick(); };
@@ -129,6 +129,33 @@ void TEnvironment::MainTimerTimer() {
     }
 }
 
+void TEnvironment::MainTimerBeat() {
+    if (!FPaused) {
+        MainTimerTimer();
+    }
+}
+
+void TEnvironment::TogglePause() {
+    FPaused = !FPaused;
+}
+
+void TEnvironment::StepPaused() {
+    if (FPaused) {
+        MainTimerTimer();
+    }
+}
+
+void TEnvironment::BackToStart() {
+    if (Craft == nullptr || !FFlight.Launched()) {
+        return;
+    }
+    PaintPath();
+    Craft->SetLeft(0);
+    Craft->SetTop(FFlight.StartTop());
+    FNavigator.Jolted(); // as for a click: it feels the move, not where to
+    PaintPath();
+}
+
 void TEnvironment::DrawTrace() {
     FTraceDrawing.Draw(Canvas(), FFlight.Trace());
 }
@@ -217,6 +244,20 @@ void TEnvironment::StartNavigatorIfWanted() {
 void TEnvironment::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F2 && !event->isAutoRepeat()) {
         RunHandler([this] { ToggleFixQuality(); });
+        return;
+    }
+    // The run's own keys: pause and resume, one tick while paused (held down, one a repeat),
+    // back to the route's start.
+    if (event->key() == Qt::Key_F5 && !event->isAutoRepeat()) {
+        RunHandler([this] { TogglePause(); });
+        return;
+    }
+    if (event->key() == Qt::Key_F6) {
+        RunHandler([this] { StepPaused(); });
+        return;
+    }
+    if (event->key() == Qt::Key_F7 && !event->isAutoRepeat()) {
+        RunHandler([this] { BackToStart(); });
         return;
     }
     // The fix-quality window never takes the focus: its check box's mnemonic works from here.

@@ -64,6 +64,14 @@ class TEnvironment : public TForm {
 
     // Simulation tick.
     void MainTimerTimer();
+    // A beat of MainTimer: the tick, unless the simulation is paused.
+    void MainTimerBeat();
+    // F5: pauses the simulation or resumes it; F6: one tick while paused; F7: the craft back at
+    // the route's start, told to the navigator as a move by the mouse is.
+    void TogglePause();
+    void StepPaused();
+    void BackToStart();
+    bool Paused() const { return FPaused; }
     void DrawTrace();
     // The whole trace at once, over whatever lies on the canvas.
     void DrawWholeTrace();
@@ -120,6 +128,7 @@ class TEnvironment : public TForm {
     TSimulation FFlight;
     TTraceDrawing FTraceDrawing;
     bool ShowGraph = false;
+    bool FPaused = false;
     TRunClock FClock;
     // The rasters, the tries and their build, the spiral and the fixes of this run. The
     // navigator and the fix-quality window read them, so both are declared after it and go
