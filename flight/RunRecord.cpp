@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -185,6 +186,26 @@ std::string EventLine(const TRunEvent& e) {
         j["at"] = Point(e.At);
     }
     return j.dump();
+}
+
+std::string MapMismatch(const std::vector<TRecordedMap>& recorded,
+                        const std::vector<TRecordedMap>& held) {
+    for (const TRecordedMap& map : recorded) {
+        const auto here = std::find_if(
+            held.begin(), held.end(), [&map](const TRecordedMap& h) { return h.Name == map.Name; });
+        if (here == held.end()) {
+            return "the record's map " + map.Name + " is not here";
+        }
+        if (here->Hash != map.Hash) {
+            return "the record's map " + map.Name + " (" + map.Hash + ") differs from this one (" +
+                   here->Hash + ")";
+        }
+    }
+    if (recorded.size() != held.size()) {
+        return "the record names " + std::to_string(recorded.size()) + " maps, here are " +
+               std::to_string(held.size());
+    }
+    return {};
 }
 
 TRunRecordWriter::TRunRecordWriter(const std::string& path)

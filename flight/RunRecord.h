@@ -82,6 +82,11 @@ struct TRunEvent {
 
 std::string RunEventKindName(TRunEventKind kind);
 
+// The first map of recorded that held does not hold as recorded (by name, then by hash): a
+// line that names it, or empty when they all match.
+std::string MapMismatch(const std::vector<TRecordedMap>& recorded,
+                        const std::vector<TRecordedMap>& held);
+
 // One line of JSON, without its line end.
 std::string HeaderLine(const TRunHeader& header);
 std::string EventLine(const TRunEvent& event);

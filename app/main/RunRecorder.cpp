@@ -2,7 +2,6 @@
 
 #include "terrain/PictureHash.h"
 
-#include <algorithm>
 #include <utility>
 
 std::vector<TRecordedMap> WindowMaps(const TEnvironment& window) {
@@ -17,23 +16,7 @@ std::vector<TRecordedMap> WindowMaps(const TEnvironment& window) {
 }
 
 std::string MapMismatch(const std::vector<TRecordedMap>& recorded, const TEnvironment& window) {
-    const std::vector<TRecordedMap> held = WindowMaps(window);
-    for (const TRecordedMap& map : recorded) {
-        const auto here = std::find_if(
-            held.begin(), held.end(), [&map](const TRecordedMap& h) { return h.Name == map.Name; });
-        if (here == held.end()) {
-            return "the record's map " + map.Name + " is not in this window";
-        }
-        if (here->Hash != map.Hash) {
-            return "the record's map " + map.Name + " (" + map.Hash + ") differs from this one (" +
-                   here->Hash + ")";
-        }
-    }
-    if (recorded.size() != held.size()) {
-        return "the record names " + std::to_string(recorded.size()) + " maps, this window holds " +
-               std::to_string(held.size());
-    }
-    return {};
+    return MapMismatch(recorded, WindowMaps(window));
 }
 
 TRunHeader WindowRunHeader(const TEnvironment& window, std::string program, std::string version,

@@ -8,6 +8,10 @@
 #include "app/main/RunRecorder.h"
 #include "app/main/RunReplay.h"
 #include "platform/core/Random.h"
+#include "platform/core/TextFile.h"
+#include "terrain/RasterDump.h"
+#include "tools/eval/MapSet.h"
+#include "tools/eval/ReplayEval.h"
 
 #include <QApplication>
 #include <QTest>
@@ -227,10 +231,10 @@ TEST_F(RecordTest, AMapThatDiffersFromTheRecordsIsNamed) {
                   maps[1].Hash + ")");
     changed = maps;
     changed[3].Name = "Image9";
-    EXPECT_EQ(MapMismatch(changed, env), "the record's map Image9 is not in this window");
+    EXPECT_EQ(MapMismatch(changed, env), "the record's map Image9 is not here");
     changed = maps;
     changed.pop_back();
-    EXPECT_EQ(MapMismatch(changed, env), "the record names 3 maps, this window holds 4");
+    EXPECT_EQ(MapMismatch(changed, env), "the record names 3 maps, here are 4");
     // A picture changed by one pixel is another map.
     QImage picture = env.Image3->Bitmap();
     picture.setPixel(50, 50, picture.pixel(50, 50) ^ 0x000100U);
@@ -269,5 +273,59 @@ TEST_F(RecordTest, TheProgramRefusesARecordOfOtherMapsBeforeItsWindowOpens) {
         ASSERT_TRUE(WIFEXITED(status)) << status;
         EXPECT_EQ(WEXITSTATUS(status), 2);
         EXPECT_NE(Dir->Read("err.txt").find(run.err), std::string::npos) << Dir->Read("err.txt");
+    }
+}
+
+// terrain-eval's replay flies the recorded world: the maps with the borders of the record's
+// first seed, and, where no fix steers (inertial mode), every method flies the run exactly as
+// the window did, through its clicks, its return to the start, the wind switched and a wrap.
+TEST_F(RecordTest, TheEvaluationFliesTheRecordedWorld) {
+    Record({4242, 99}, [](TEnvironment& env) {
+        env.WindChk->SetChecked(true);
+        Beat(env, 90);
+        ClickWithATickInside(env, 120, 330);
+        Beat(env, 200);
+        env.WindChk->SetChecked(false);
+        QTest::keyClick(&env, Qt::Key_F7);
+        Beat(env, 150);
+        env.WindChk->SetChecked(true);
+        env.FormMouseDown(TMouseButton::mbRight, {}, 380, 90);
+        Beat(env, 400); // past the right edge and round again
+    });
+    const TRunRecord record = ParseRunRecord(Dir->Read("a.jsonl"));
+
+    ReplayRandomSeeds({});
+    TEnvironment& env = MakeWindow(); // its pictures, with some other border
+    TMapSet maps;
+    SetFixedRandomSeed(record.Header.Seeds.at(0));
+    for (const TImage* image : {env.Image1, env.Image4, env.Image2, env.Image3}) {
+        maps.Add(image->objectName().toStdString(),
+                 [image](int x, int y) { return image->Pixel(x, y); });
+    }
+    // The borders are the recorded run's (its 1.txt), not this window's.
+    {
+        TTextFile dump(Dir->Path() / "eval-1.txt");
+        for (const TEvalMap& map : maps.Maps()) {
+            DumpRaster(dump, map.Raster);
+        }
+        dump.Close();
+    }
+    EXPECT_EQ(Dir->Read("eval-1.txt"), Raster);
+    EXPECT_NE(Dir->Read("1.txt"), Raster);
+
+    const std::vector<TReplayRow> rows = EvaluateReplay(maps.Sites(), record, 1);
+    ASSERT_EQ(rows.size(), 4u);
+    const TReplayRow& run = rows[0];
+    EXPECT_EQ(run.Method, "recorded");
+    EXPECT_EQ(run.Ticks, 841);
+    EXPECT_GT(run.RootMeanSquare, 1.0); // blown off and clicked off the route
+    for (const TReplayRow& row : rows) {
+        SCOPED_TRACE(row.Method);
+        EXPECT_EQ(row.Ticks, run.Ticks);
+        EXPECT_EQ(row.End.X, run.End.X);
+        EXPECT_EQ(row.End.Y, run.End.Y);
+        EXPECT_EQ(row.RootMeanSquare, run.RootMeanSquare);
+        EXPECT_EQ(row.Largest, run.Largest);
+        EXPECT_EQ(row.Accepted, 0);
     }
 }

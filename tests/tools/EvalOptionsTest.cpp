@@ -51,3 +51,9 @@ TEST(EvalOptions, RelocationsDefaultToAThousandAndTakeAPositiveCount) {
     EXPECT_THROW(ParseEvalOptions({"--relocations", "0"}), EUsage);
     EXPECT_THROW(ParseEvalOptions({"--relocations"}), EUsage);
 }
+
+TEST(EvalOptions, ReplayTakesARecordFile) {
+    EXPECT_FALSE(ParseEvalOptions({}).Replay);
+    EXPECT_EQ(ParseEvalOptions({"--replay", "run.jsonl"}).Replay, "run.jsonl");
+    EXPECT_THROW(ParseEvalOptions({"--replay"}), EUsage);
+}
