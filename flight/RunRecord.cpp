@@ -223,6 +223,19 @@ void TRunRecordWriter::Write(const std::string& line) {
     }
 }
 
+void TRunRecordWriter::WriteOrStop(const std::string& line,
+                                   const std::function<void(const std::string&)>& failed) {
+    if (FStopped) {
+        return;
+    }
+    try {
+        Write(line);
+    } catch (const EInOutError& e) {
+        FStopped = true;
+        failed(std::string(e.what()) + "; the record stops here, the run goes on");
+    }
+}
+
 TRunRecord ParseRunRecord(const std::string& text) {
     TRunRecord record;
     std::size_t from = 0;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -97,6 +98,12 @@ class TRunRecordWriter {
   public:
     explicit TRunRecordWriter(const std::string& path);
     void Write(const std::string& line);
+    // The same for a run that must go on whatever becomes of its record: the first failure is
+    // told to failed with its message instead of raised, and every later line is dropped, so
+    // that a full disk stops the record once rather than failing every handler.
+    void WriteOrStop(const std::string& line,
+                     const std::function<void(const std::string&)>& failed);
+    bool Stopped() const { return FStopped; }
 
   private:
     struct TClose {
@@ -104,6 +111,7 @@ class TRunRecordWriter {
     };
     std::string FPath;
     std::unique_ptr<std::FILE, TClose> FFile;
+    bool FStopped = false;
 };
 
 struct TRunRecord {

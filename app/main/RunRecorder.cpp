@@ -1,5 +1,6 @@
 #include "app/main/RunRecorder.h"
 
+#include "platform/core/Message.h"
 #include "terrain/PictureHash.h"
 
 #include <utility>
@@ -38,5 +39,5 @@ TRunRecorder::TRunRecorder(const std::string& path, const TRunHeader& header) : 
 
 void TRunRecorder::Handled(TRunEvent event) {
     event.Seq = ++FSeq;
-    FWriter.Write(EventLine(event));
+    FWriter.WriteOrStop(EventLine(event), [](const std::string& why) { ShowMessage(why); });
 }

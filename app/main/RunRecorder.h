@@ -23,7 +23,8 @@ TRunHeader WindowRunHeader(const TEnvironment& window, std::string program, std:
 
 class TRunRecorder final : public TRunListener {
   public:
-    // Creates the file (EInOutError when it cannot be) and writes the first line.
+    // Creates the file (EInOutError when it cannot be) and writes the first line. A later line
+    // that cannot be written is shown in a message box once, and the record stops there.
     TRunRecorder(const std::string& path, const TRunHeader& header);
     void Handled(TRunEvent event) override;
 

@@ -184,8 +184,8 @@ TEST_F(RecordTest, ARecordPlayedBackGivesTheSameLinesFilesLabelsAndFigures) {
 
     Replay(record);
     EXPECT_EQ(FirstDifference(lines, EventLines(Dir->Read("b.jsonl"))), "");
-    EXPECT_EQ(Dir->Read("1.txt"), Raster);
-    EXPECT_EQ(Dir->Read("3.txt"), Fixes);
+    EXPECT_TRUE(Dir->Read("1.txt") == Raster) << "1.txt differs: not the recorded borders";
+    EXPECT_TRUE(Dir->Read("3.txt") == Fixes) << "3.txt differs";
     EXPECT_FALSE(Fixes.empty());
     EXPECT_EQ(Replayed, Recorded);
     EXPECT_TRUE(Messages.empty());
@@ -310,8 +310,8 @@ TEST_F(RecordTest, TheEvaluationFliesTheRecordedWorld) {
         }
         dump.Close();
     }
-    EXPECT_EQ(Dir->Read("eval-1.txt"), Raster);
-    EXPECT_NE(Dir->Read("1.txt"), Raster);
+    EXPECT_TRUE(Dir->Read("eval-1.txt") == Raster) << "not the recorded borders";
+    EXPECT_TRUE(Dir->Read("1.txt") != Raster) << "the second window drew the same borders";
 
     const std::vector<TReplayRow> rows = EvaluateReplay(maps.Sites(), record, 1);
     ASSERT_EQ(rows.size(), 4u);

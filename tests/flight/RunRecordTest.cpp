@@ -4,6 +4,7 @@
 #include "flight/RunRecord.h"
 
 #include "platform/core/Errors.h"
+#include "platform/core/TextFile.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,10 @@
 #include <random>
 #include <sstream>
 #include <string>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 const std::string Header =
@@ -124,5 +129,42 @@ TEST(RunRecord, EveryLineIsOnDiskAsSoonAsItIsWritten) {
     }
     EXPECT_THROW(TRunRecordWriter((dir / "no" / "such.jsonl").string()), EInOutError);
     EXPECT_THROW(ReadRunRecord((dir / "none.jsonl").string()), EInOutError);
+    std::filesystem::remove_all(dir);
+}
+
+// A record that can no longer be written (here: past the process's file-size limit) tells its
+// failure once and drops the lines after it, so that the run goes on.
+TEST(RunRecord, AWriteThatFailsStopsTheRecordOnce) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("terrain_record_full_" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(dir);
+    const auto path = dir / "run.jsonl";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        IgnoreFileSizeSignal();
+        const rlimit limit{100, 100};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        int told = 0;
+        std::string why;
+        TRunRecordWriter writer(path.string());
+        for (int i = 0; i < 20; ++i) {
+            writer.WriteOrStop(std::string(30, 'x'), [&](const std::string& w) {
+                ++told;
+                why = w;
+            });
+        }
+        const bool expected = told == 1 && writer.Stopped() &&
+                              why == "Cannot write the record " + path.string() +
+                                         ": File too large; the record stops here, the run goes on";
+        ::_exit(expected ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "told more or less than once, or another message";
+    // The lines before the failure are whole: three of 31 bytes, then a cut one up to the limit.
+    const std::string line = std::string(30, 'x') + "\n";
+    EXPECT_EQ(ReadAll(path), line + line + line + std::string(7, 'x'));
     std::filesystem::remove_all(dir);
 }
