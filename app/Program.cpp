@@ -99,7 +99,10 @@ int main(int argc, char** argv) {
     std::unique_ptr<TRunReplay> replay;
     std::unique_ptr<TReplayInputGuard> guard;
     if (replayed) {
-        replay = std::make_unique<TRunReplay>(*environment, std::move(replayed->Events));
+        replay =
+            std::make_unique<TRunReplay>(*environment, std::move(replayed->Events), [&options] {
+                Complain(options.ReplayFile + ": played to its end");
+            });
         guard = std::make_unique<TReplayInputGuard>();
     }
     environment->show();
