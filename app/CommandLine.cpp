@@ -73,21 +73,31 @@ std::size_t LanguageOption(std::span<const std::string_view> args, std::string_v
 std::string Help(std::string_view program) {
     std::string text;
     text.append("Usage: ").append(program).append(" [OPTION]... [QT-OPTION]...\n");
-    text.append("Terrain-referenced navigation demo: a craft flies its route across the window\n"
-                "and fixes its position from the terrain of the maps it passes over.\n"
-                "\n"
-                "Options:\n"
-                "  --navigator    in terrain-referencing mode, steer by the navigator's estimate\n"
-                "                 instead of the probe point (also a check box in the F2 window)\n"
-                "  --language LANG\n"
-                "                 the language of the windows: ru (Russian, the default) or en\n"
-                "                 (English)\n"
-                "  -h, --help     show this help and exit\n"
-                "  --version      show the version and exit\n"
-                "\n"
-                "Qt's own options are taken as by every Qt program, among them\n"
-                "-platform NAME, -display DISPLAY, -style NAME, -reverse and -session ID.\n"
-                "The window needs a display: on a machine without one, run it with xvfb-run.\n");
+    text.append(
+        "Terrain-referenced navigation demo: a craft flies its route across the window\n"
+        "and fixes its position from the terrain of the maps it passes over.\n"
+        "\n"
+        "Options:\n"
+        "  --navigator    in terrain-referencing mode, steer by the navigator's estimate\n"
+        "                 instead of the probe point (also a check box in the F2 window)\n"
+        "  --record FILE  write the run to FILE as it goes (JSON Lines, flushed line by line)\n"
+        "  --replay FILE  play back the run recorded in FILE, tick for tick; input that\n"
+        "                 would change the run is ignored\n"
+        "  --language LANG\n"
+        "                 the language of the windows: ru (Russian, the default) or en\n"
+        "                 (English)\n"
+        "  -h, --help     show this help and exit\n"
+        "  --version      show the version and exit\n"
+        "\n"
+        "Keys:\n"
+        "  F2             open or close the fix-quality window\n"
+        "  F5             pause or resume the simulation\n"
+        "  F6             one tick while paused\n"
+        "  F7             the craft back at the route's start\n"
+        "\n"
+        "Qt's own options are taken as by every Qt program, among them\n"
+        "-platform NAME, -display DISPLAY, -style NAME, -reverse and -session ID.\n"
+        "The window needs a display: on a machine without one, run it with xvfb-run.\n");
     return text;
 }
 } // namespace
@@ -129,6 +139,15 @@ TCommandLine ReadCommandLine(std::span<const std::string_view> args, std::string
             }
             line.Options.Language = language;
             args = args.subspan(taken);
+            continue;
+        }
+        if (arg == "--record" || arg == "--replay") {
+            if (args.size() < 2) {
+                refuse("missing the value of the option", arg);
+                return line;
+            }
+            (arg == "--record" ? line.Options.RecordFile : line.Options.ReplayFile) = args[1];
+            args = args.subspan(2);
             continue;
         }
         const int qt = QtOptionLength(args);

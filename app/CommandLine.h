@@ -15,6 +15,10 @@ struct TDemoOptions {
     bool SteerByNavigator = false;
     // The language of every window, one of DemoLanguages.
     std::string Language{DemoLanguages.front()};
+    // --record FILE: the run is written there as it goes; --replay FILE: the run recorded there
+    // is played back. Empty when not given.
+    std::string RecordFile;
+    std::string ReplayFile;
 };
 
 struct TCommandLine {

@@ -5,13 +5,20 @@
 #include "app/Translation.h"
 #include "app/graph/AngDev.h"
 #include "app/main/Main.h"
+#include "app/main/ReplayInput.h"
+#include "app/main/RunRecorder.h"
+#include "app/main/RunReplay.h"
+#include "flight/RunRecord.h"
 #include "platform/Application.h"
+#include "platform/core/Random.h"
 
 #include <QGuiApplication>
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +28,10 @@ namespace {
 bool WriteAll(std::FILE* stream, const std::string& text) {
     return std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
            std::fflush(stream) == 0;
+}
+
+void Complain(const std::string& what) {
+    WriteAll(stderr, std::string(TERRAIN_APP_NAME ": ") + what + "\n");
 }
 } // namespace
 
@@ -41,11 +52,66 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral(TERRAIN_APP_NAME));
     QCoreApplication::setApplicationVersion(QStringLiteral(TERRAIN_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(TERRAIN_APP_NAME));
+    // A record to play back is read before anything is made; its seeds are the start-up's.
+    const TDemoOptions& options = line.Options;
+    std::optional<TRunRecord> replayed;
+    if (!options.ReplayFile.empty()) {
+        try {
+            replayed = ReadRunRecord(options.ReplayFile);
+        } catch (const std::exception& e) {
+            Complain(e.what());
+            return 2;
+        }
+        if (replayed->Cut) {
+            Complain(options.ReplayFile + ": the last line is cut short; played up to the line "
+                                          "before it");
+        }
+        ReplayRandomSeeds(replayed->Header.Seeds);
+    }
+
     TApplication application(argc, argv);
     const TTranslation language(line.Options.Language);
+    const std::size_t seedsBefore = RandomSeedsUsed().size();
     auto environment = std::make_unique<TEnvironment>();
     environment->AngDev_Form = new TAngDev_Form(environment.get());
-    environment->SetSteerByNavigator(line.Options.SteerByNavigator);
+    const bool steer = replayed ? replayed->Header.SteerByNavigator : options.SteerByNavigator;
+    environment->SetSteerByNavigator(steer);
+    if (replayed) {
+        if (const std::string differs = MapMismatch(replayed->Header.Maps, *environment);
+            !differs.empty()) {
+            Complain(options.ReplayFile + ": " + differs);
+            return 2;
+        }
+    }
+
+    std::unique_ptr<TRunRecorder> recorder;
+    if (!options.RecordFile.empty()) {
+        const std::vector<uint32_t> used = RandomSeedsUsed();
+        const TRunHeader header =
+            WindowRunHeader(*environment, TERRAIN_APP_NAME, TERRAIN_VERSION,
+                            {used.begin() + static_cast<std::ptrdiff_t>(seedsBefore), used.end()},
+                            {args.begin(), args.end()}, steer);
+        try {
+            recorder = std::make_unique<TRunRecorder>(options.RecordFile, header);
+        } catch (const std::exception& e) {
+            Complain(e.what());
+            return 1;
+        }
+        environment->SetRunListener(recorder.get());
+    }
+    std::unique_ptr<TRunReplay> replay;
+    std::unique_ptr<TReplayInputGuard> guard;
+    if (replayed) {
+        replay =
+            std::make_unique<TRunReplay>(*environment, std::move(replayed->Events), [&options] {
+                Complain(options.ReplayFile + ": played to its end");
+            });
+        guard = std::make_unique<TReplayInputGuard>();
+    }
     environment->show();
-    return application.Run();
+    const int status = application.Run();
+    // The window goes before what it tells and what drives it.
+    environment->SetRunListener(nullptr);
+    environment.reset();
+    return status;
 }

@@ -17,6 +17,8 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 
+#include <cmath>
+
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -38,7 +40,7 @@ TEnvironment::TEnvironment()
       Label5(FindComponent<TLabel>("Label5")), Label6(FindComponent<TLabel>("Label6")),
       TraceChk(FindComponent<TCheckBox>("TraceChk")) {
     SetMainForm(true);
-    MainTimer->OnTimer = [this] { MainTimerTimer(); };
+    MainTimer->OnTimer = [this] { MainTimerBeat(); };
     AngleGraphTimer->OnTimer = [this] { AngleGraphTimerTimer(); };
     ClockTimer->OnTimer = [this] { ClockTimerTimer(); };
     AngleDevBut->OnClick = [this] { AngleDevButClick(); };
@@ -46,6 +48,23 @@ TEnvironment::TEnvironment()
         FormMouseDown(button, shift, x, y);
     };
     OnResize = [this] { FormResize(); };
+    // The panel's choices, as a record tells them.
+    for (TSpeedButton* button : {SimpleControlBut, TreeControlBut}) {
+        QObject::connect(button, &QAbstractButton::toggled, this, [this, button](bool down) {
+            if (down) {
+                Tell(TRunEventKind::Mode, [button, this](TRunEvent& e) {
+                    e.Mode = button == TreeControlBut ? "terrain" : "inertial";
+                });
+            }
+        });
+    }
+    for (TCheckBox* box : {WindChk, TraceChk}) {
+        QObject::connect(box, &QAbstractButton::toggled, this, [this, box](bool checked) {
+            Tell(box == WindChk ? TRunEventKind::Wind : TRunEventKind::Trace,
+                 [checked](TRunEvent& e) { e.On = checked; });
+        });
+    }
+    FNavigator.OnBegun = [this] { Tell(TRunEventKind::NavigatorBegan); };
     RunHandler([this] { FormCreate(); });
 }
 
@@ -113,6 +132,9 @@ void TEnvironment::MainTimerTimer() {
     if (!FFlight.Launched()) {
         return;
     }
+    ++FTicks;
+    FTickFix.reset();
+    FTickMap = 0;
     BeginReckoning();
     TWindowTickSide side(*this, FNavigator);
     try {
@@ -121,13 +143,46 @@ void TEnvironment::MainTimerTimer() {
             side);
     } catch (...) {
         side.Interrupted();
+        Tell(TRunEventKind::Tick);
         throw;
     }
+    Tell(TRunEventKind::Tick);
     RepaintButtons();
     Label2->SetCaption(PointText(FFlight.CurPos()));
     if (FFixQuality != nullptr) {
         FFixQuality->Follow(FFlight.CurPos());
     }
+}
+
+void TEnvironment::MainTimerBeat() {
+    ++FBeats;
+    if (!FPaused) {
+        MainTimerTimer();
+    }
+}
+
+void TEnvironment::TogglePause() {
+    FPaused = !FPaused;
+    Tell(TRunEventKind::Pause, [this](TRunEvent& e) { e.On = FPaused; });
+}
+
+void TEnvironment::StepPaused() {
+    if (FPaused) {
+        Tell(TRunEventKind::Step);
+        MainTimerTimer();
+    }
+}
+
+void TEnvironment::BackToStart() {
+    if (Craft == nullptr || !FFlight.Launched()) {
+        return;
+    }
+    Tell(TRunEventKind::Start);
+    PaintPath();
+    Craft->SetLeft(0);
+    Craft->SetTop(FFlight.StartTop());
+    FNavigator.Jolted(); // as for a click: it feels the move, not where to
+    PaintPath();
 }
 
 void TEnvironment::DrawTrace() {
@@ -138,16 +193,33 @@ void TEnvironment::DrawWholeTrace() {
     TTraceDrawing::DrawWhole(Canvas(), FFlight.Trace());
 }
 
-void TEnvironment::FormMouseDown(TMouseButton, Qt::KeyboardModifiers, int X, int Y) {
+void TEnvironment::FormMouseDown(TMouseButton button, Qt::KeyboardModifiers, int X, int Y) {
     if (Craft == nullptr) {
         return;
     }
-    PaintPath();
-    Craft->SetLeft(X);
-    Craft->SetTop(Y);
-    FNavigator.Jolted(); // it feels the move, not where to
-    TApplication::ProcessMessages();
-    PaintPath();
+    // A record keeps where the click ran its pending messages: between its two lines.
+    Tell(TRunEventKind::Click, [button, X, Y](TRunEvent& e) {
+        e.Button = button == TMouseButton::mbLeft    ? "left"
+                   : button == TMouseButton::mbRight ? "right"
+                                                     : "middle";
+        e.At = TPoint{X, Y};
+    });
+    try {
+        PaintPath();
+        Craft->SetLeft(X);
+        Craft->SetTop(Y);
+        FNavigator.Jolted(); // it feels the move, not where to
+        if (FPendingMessages) {
+            FPendingMessages();
+        } else {
+            TApplication::ProcessMessages();
+        }
+        PaintPath();
+    } catch (...) {
+        Tell(TRunEventKind::ClickEnd);
+        throw;
+    }
+    Tell(TRunEventKind::ClickEnd);
 }
 
 // Terrain: the map pictures become rasters and tries at start-up; in terrain-referencing mode
@@ -168,6 +240,8 @@ void TEnvironment::LocatePosition(TPoint P, int32_t& Found, TPoint& Located) {
     if (fix.Found != 0) {
         Found = fix.Found;
     }
+    FTickMap = fix.Found;
+    FTickFix = fix.Referenced;
     Located = P;
 }
 
@@ -176,6 +250,7 @@ void TEnvironment::LocatePosition(TPoint P, int32_t& Found, TPoint& Located) {
 // that fails turns the choice off and the fix-quality window says why).
 
 void TEnvironment::SetSteerByNavigator(bool on) {
+    Tell(TRunEventKind::Navigator, [on](TRunEvent& e) { e.On = on; });
     FNavigator.SetSteerBy(on);
     if (FNavigatorView != nullptr) {
         FNavigatorView->SetSteering(on);
@@ -220,6 +295,20 @@ void TEnvironment::keyPressEvent(QKeyEvent* event) {
         RunHandler([this] { ToggleFixQuality(); });
         return;
     }
+    // The run's own keys: pause and resume, one tick while paused (held down, one a repeat),
+    // back to the route's start.
+    if (event->key() == Qt::Key_F5 && !event->isAutoRepeat()) {
+        RunHandler([this] { TogglePause(); });
+        return;
+    }
+    if (event->key() == Qt::Key_F6) {
+        RunHandler([this] { StepPaused(); });
+        return;
+    }
+    if (event->key() == Qt::Key_F7 && !event->isAutoRepeat()) {
+        RunHandler([this] { BackToStart(); });
+        return;
+    }
     // The fix-quality window never takes the focus: its check box's mnemonic (Alt and the
     // underlined letter of its text, in the language the program speaks) works from here.
     if (FNavigatorView != nullptr && FNavigatorView->isVisible() &&
@@ -232,7 +321,9 @@ void TEnvironment::keyPressEvent(QKeyEvent* event) {
 }
 
 void TEnvironment::ToggleFixQuality() {
-    if (FFixQuality != nullptr && FFixQuality->isVisible()) {
+    const bool open = FFixQuality != nullptr && FFixQuality->isVisible();
+    Tell(TRunEventKind::FixQuality, [open](TRunEvent& e) { e.On = !open; });
+    if (open) {
         FFixQuality->hide();
         return;
     }
@@ -254,6 +345,7 @@ void TEnvironment::ToggleFixQuality() {
 // The deviation graph: shown and hidden by its button, fed by its timer.
 
 void TEnvironment::AngleDevButClick() {
+    Tell(TRunEventKind::GraphButton);
     ShowGraph = !ShowGraph;
     if (ShowGraph) {
         if (AngDev_Form == nullptr) {
@@ -268,6 +360,7 @@ void TEnvironment::AngleDevButClick() {
 
 void TEnvironment::AngleGraphTimerTimer() {
     if (ShowGraph) {
+        Tell(TRunEventKind::Graph);
         ShowAngDev();
     }
 }
@@ -300,6 +393,58 @@ void TEnvironment::ShowAngDev() {
 // The run clock.
 
 void TEnvironment::ClockTimerTimer() {
+    Tell(TRunEventKind::Clock);
     FClock.Tick();
     ClockLabel->SetCaption(FClock.Text());
+}
+
+// The run as a record sees it.
+
+void TEnvironment::Tell(TRunEventKind kind, const std::function<void(TRunEvent&)>& what) {
+    if (FRunListener == nullptr) {
+        return;
+    }
+    TRunEvent event;
+    event.Kind = kind;
+    event.Tick = FTicks;
+    event.Beat = FBeats;
+    if (what) {
+        what(event);
+    }
+    if (kind == TRunEventKind::Tick) {
+        event.Facts = TickFacts();
+    }
+    FRunListener->Handled(std::move(event));
+}
+
+TTickFacts TEnvironment::TickFacts() const {
+    TTickFacts f;
+    f.Probe = FFlight.CurPos();
+    if (Craft != nullptr) {
+        f.Craft = TPoint{Craft->Left(), Craft->Top()};
+    }
+    const TMode mode = Mode();
+    f.Mode = mode == TMode::Inertial ? "inertial" : mode == TMode::Terrain ? "terrain" : "none";
+    f.Map = FTickMap;
+    f.Fix = FTickFix;
+    f.WindOn = WindChk->Checked();
+    f.WindForce = FFlight.Wind() != nullptr ? FFlight.Wind()->FForce : 0;
+    if (const std::optional<TNavEstimate> estimate = FNavigator.Estimate()) {
+        f.Navigator = true;
+        f.Estimate = estimate->Probe;
+        f.State = std::string(NavStateName(estimate->State));
+        if (std::isfinite(estimate->ProtectionRadius)) {
+            f.Radius = estimate->ProtectionRadius;
+        }
+        f.Candidates = estimate->Candidates;
+    }
+    return f;
+}
+
+void TEnvironment::HoldNavigatorStart(bool hold) {
+    FNavigator.SetHeld(hold);
+}
+
+void TEnvironment::SettleNavigator() {
+    FNavigator.Settle();
 }

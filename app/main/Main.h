@@ -8,6 +8,7 @@
 #include "app/main/TraceDrawing.h"
 #include "app/main/WindowNavigator.h"
 #include "app/main/WindowTerrain.h"
+#include "flight/RunRecord.h"
 #include "flight/Simulation.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
@@ -16,12 +17,23 @@
 #include "platform/core/Types.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class TAngDev_Form;
 class TFixQualityWindow;
 class TNavigatorView;
+
+// Hears of every handler that changes the run, at its place among them: a run's record.
+class TRunListener {
+  public:
+    virtual ~TRunListener() = default;
+    // The event's kind, what it took, its tick and beat (a tick's facts included); its Seq is
+    // the listener's to give.
+    virtual void Handled(TRunEvent event) = 0;
+};
 
 class TEnvironment : public TForm {
   public:
@@ -64,6 +76,14 @@ class TEnvironment : public TForm {
 
     // Simulation tick.
     void MainTimerTimer();
+    // A beat of MainTimer: the tick, unless the simulation is paused.
+    void MainTimerBeat();
+    // F5: pauses the simulation or resumes it; F6: one tick while paused; F7: the craft back at
+    // the route's start, told to the navigator as a move by the mouse is.
+    void TogglePause();
+    void StepPaused();
+    void BackToStart();
+    bool Paused() const { return FPaused; }
     void DrawTrace();
     // The whole trace at once, over whatever lies on the canvas.
     void DrawWholeTrace();
@@ -103,6 +123,24 @@ class TEnvironment : public TForm {
     // Where the probe of a craft at the route's start lies.
     TPoint StartProbe() const;
 
+    // The run as a record sees it. The listener (null: none) hears of every handler that
+    // changes the run from now on.
+    void SetRunListener(TRunListener* listener) { FRunListener = listener; }
+    int64_t Ticks() const { return FTicks; }
+    int64_t Beats() const { return FBeats; }
+    // What the last tick left.
+    TTickFacts TickFacts() const;
+    // For a replay, which drives the handlers itself: the beat count it has reached; what
+    // FormMouseDown runs in its middle instead of processing the pending messages (null: the
+    // messages); the navigator starts only when told, by SettleNavigator, where the recorded run
+    // had it start.
+    void SetBeats(int64_t beats) { FBeats = beats; }
+    void SetPendingMessages(std::function<void()> pending) {
+        FPendingMessages = std::move(pending);
+    }
+    void HoldNavigatorStart(bool hold);
+    void SettleNavigator();
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -119,7 +157,17 @@ class TEnvironment : public TForm {
 
     TSimulation FFlight;
     TTraceDrawing FTraceDrawing;
+    // Tells the listener, if any, of a handler of kind.
+    void Tell(TRunEventKind kind, const std::function<void(TRunEvent&)>& what = {});
+
     bool ShowGraph = false;
+    bool FPaused = false;
+    TRunListener* FRunListener = nullptr;
+    int64_t FTicks = 0;
+    int64_t FBeats = 0;
+    std::optional<TPoint> FTickFix; // the referenced point of the last tick
+    int32_t FTickMap = 0;           // the map under the probe at the last tick
+    std::function<void()> FPendingMessages;
     TRunClock FClock;
     // The rasters, the tries and their build, the spiral and the fixes of this run. The
     // navigator and the fix-quality window read them, so both are declared after it and go

@@ -35,7 +35,9 @@ void TWindowNavigator::Start(const std::vector<TMapSite>& maps, const TPointList
 
 void TWindowNavigator::Ended(const std::exception_ptr& failure) {
     if (!failure) {
-        Begin();
+        if (!FHeld) {
+            Begin();
+        }
         return;
     }
     try {
@@ -73,6 +75,9 @@ void TWindowNavigator::Begin() {
         FSteering->Reset(*FStart);
     } else {
         FSteering->Method().Forget();
+    }
+    if (OnBegun) {
+        OnBegun();
     }
 }
 
@@ -133,4 +138,11 @@ TNavigatorShown TWindowNavigator::Shown() const {
     shown.Accepted = counters.Accepted;
     shown.AcceptedWrong = counters.AcceptedWrong;
     return shown;
+}
+
+std::optional<TNavEstimate> TWindowNavigator::Estimate() const {
+    if (!Running()) {
+        return std::nullopt;
+    }
+    return FSteering->Method().Estimate();
 }

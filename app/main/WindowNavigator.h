@@ -60,6 +60,14 @@ class TWindowNavigator {
 
     // What the fix-quality window shows of it.
     TNavigatorShown Shown() const;
+    // Its last estimate while it runs.
+    std::optional<TNavEstimate> Estimate() const;
+
+    // Told when the navigator starts running.
+    std::function<void()> OnBegun;
+    // Held, the end of the sampling starts nothing: only Settle does (a replay calls it where
+    // the recorded run's navigator started).
+    void SetHeld(bool held) { FHeld = held; }
 
   private:
     // On the window's thread: the job has ended, with its failure if it failed.
@@ -70,6 +78,7 @@ class TWindowNavigator {
     QObject* FContext;
     std::function<void(const std::string&)> FFailed;
     bool FSteerBy = false;
+    bool FHeld = false;
     // The route's start and the steps since the craft was last there (a jolt counts too): a
     // navigator that starts where the craft still is at the start knows its place.
     std::optional<TPoint> FStart;

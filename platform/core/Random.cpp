@@ -2,11 +2,15 @@
 
 #include <chrono>
 #include <random>
+#include <utility>
 
 namespace {
 struct TGenerator {
     std::mt19937 Engine{0};
     std::optional<uint32_t> FixedSeed;
+    std::vector<uint32_t> Replayed; // taken from the front
+    std::size_t ReplayedTaken = 0;
+    std::vector<uint32_t> Used;
 };
 
 TGenerator& Generator() {
@@ -17,12 +21,27 @@ TGenerator& Generator() {
 
 void Randomize() {
     TGenerator& g = Generator();
-    if (g.FixedSeed) {
-        g.Engine.seed(*g.FixedSeed);
+    uint32_t seed = 0;
+    if (g.ReplayedTaken < g.Replayed.size()) {
+        seed = g.Replayed[g.ReplayedTaken++];
+    } else if (g.FixedSeed) {
+        seed = *g.FixedSeed;
     } else {
         const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-        g.Engine.seed(static_cast<uint32_t>(now ^ (now >> 32)));
+        seed = static_cast<uint32_t>(now ^ (now >> 32));
     }
+    g.Engine.seed(seed);
+    g.Used.push_back(seed);
+}
+
+std::vector<uint32_t> RandomSeedsUsed() {
+    return Generator().Used;
+}
+
+void ReplayRandomSeeds(std::vector<uint32_t> seeds) {
+    TGenerator& g = Generator();
+    g.Replayed = std::move(seeds);
+    g.ReplayedTaken = 0;
 }
 
 int32_t Random(int32_t n) {

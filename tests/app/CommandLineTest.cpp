@@ -47,7 +47,19 @@ const TCase Cases[] = {
     {{"-session"}, 2, "", "missing the value of the option '-session'", false},
     {{"-stylish"}, 2, "", "unknown option '-stylish'", false},
     {{"-reverse=1"}, 2, "", "unknown option '-reverse=1'", false},
+    {{"--record"}, 2, "", "missing the value of the option '--record'", false},
+    {{"--navigator", "--replay"}, 2, "", "missing the value of the option '--replay'", false},
 };
+
+TEST(CommandLine, RecordAndReplayTakeTheirFiles) {
+    const std::vector<std::string_view> args = {"--replay", "a.jsonl", "--navigator", "--record",
+                                                "--b.jsonl"};
+    const TCommandLine line = ReadCommandLine(args, "demo", "1.0.0");
+    EXPECT_FALSE(line.Exit);
+    EXPECT_EQ(line.Options.ReplayFile, "a.jsonl");
+    EXPECT_EQ(line.Options.RecordFile, "--b.jsonl");
+    EXPECT_TRUE(line.Options.SteerByNavigator);
+}
 } // namespace
 
 TEST(CommandLine, EachOptionGivesItsOutcome) {
@@ -71,7 +83,8 @@ TEST(CommandLine, EachOptionGivesItsOutcome) {
 
 TEST(CommandLine, HelpListsEveryOption) {
     const TCommandLine line = ReadCommandLine(std::vector<std::string_view>{"--help"}, "demo", "1");
-    for (const char* option : {"--navigator", "-h, --help", "--version", "-platform"}) {
+    for (const char* option : {"--navigator", "--record FILE", "--replay FILE", "-h, --help",
+                               "--version", "-platform", "F5", "F6", "F7"}) {
         EXPECT_NE(line.Out.find(option), std::string::npos) << option;
     }
     EXPECT_EQ(line.Out.rfind("Usage: demo", 0), 0u) << line.Out;

@@ -26,10 +26,7 @@ for program in terrain-demo terrain-eval; do
     [ -f "$exe" ] || { fail "$program not in the package"; continue; }
     symbols=$(readelf --dyn-syms --wide "$exe")
     grep -q ' __stack_chk_fail' <<<"$symbols" || fail "$program: no stack protector (__stack_chk_fail)"
-    # terrain-demo calls no function whose buffer size the compiler knows (lintian-overrides).
-    if [ "$program" = terrain-eval ]; then
-        grep -qE ' __[a-z_]+_chk(@|$| )' <<<"$symbols" || fail "$program: no fortified function (__*_chk)"
-    fi
+    grep -qE ' __[a-z_]+_chk(@|$| )' <<<"$symbols" || fail "$program: no fortified function (__*_chk)"
     readelf --program-headers --wide "$exe" | grep -q GNU_RELRO || fail "$program: no RELRO"
     readelf --dynamic --wide "$exe" | grep -qE 'BIND_NOW|FLAGS.*NOW' || fail "$program: not bound now"
     if readelf --section-headers --wide "$exe" | grep -q '\.comment'; then

@@ -60,3 +60,9 @@ TEST(EvalOptions, QuietTakesNoValue) {
         EXPECT_EQ(o.Trials, 3) << spelling;
     }
 }
+
+TEST(EvalOptions, ReplayTakesARecordFile) {
+    EXPECT_FALSE(ParseEvalOptions({}).Replay);
+    EXPECT_EQ(ParseEvalOptions({"--replay", "run.jsonl"}).Replay, "run.jsonl");
+    EXPECT_THROW(ParseEvalOptions({"--replay"}), EUsage);
+}

@@ -88,4 +88,36 @@ for scenario in nominal "wrong cells 30" "run of 20 spiral cells wrong" "stuck s
 done
 awk -F, '{ print NF }' run/integrity.csv | sort -u | grep -qx 11 || fail "integrity.csv rows differ"
 [ "$(awk -F, '{ print NF }' run/integrity.csv | sort -u | wc -l)" = 1 ] || fail "integrity.csv rows differ"
-echo "terrain-eval: help, bad command lines, map checks and the files of a run OK"
+
+# A demo's record: the built-in maps by their hashes, 400 ticks in terrain mode with the wind on
+# and a click at tick 50 (the facts of the ticks are the recorded run's own, read for its row).
+record() { # <hash of Image3>
+    printf '{"kind":"run","format":1,"program":"terrain-demo","version":"1","seeds":[5,6],"maps":[{"name":"Image1","hash":"fnv1a64:7c162428a0769666"},{"name":"Image2","hash":"fnv1a64:97f8b01583354294"},{"name":"Image3","hash":"fnv1a64:%s"},{"name":"Image4","hash":"fnv1a64:3de29ebb99b4b781"}],"args":[],"navigator":false}\n' "$1"
+    printf '{"kind":"mode","seq":1,"tick":0,"beat":0,"mode":"terrain"}\n'
+    for t in $(seq 400); do
+        if [ "$t" = 50 ]; then
+            printf '{"kind":"click","seq":0,"tick":49,"beat":49,"button":"left","at":[150,150]}\n'
+            printf '{"kind":"click-end","seq":0,"tick":49,"beat":49}\n'
+        fi
+        printf '{"kind":"tick","seq":0,"tick":%d,"beat":%d,"probe":[0,0],"craft":[0,0],"mode":"terrain","map":0,"fix":null,"wind":{"on":true,"force":0},"navigator":null}\n' "$t" "$t"
+    done
+}
+record efc0bf374b33202d >run.jsonl
+"$exe" --replay run.jsonl --out replay >replay-stdout.md 2>/dev/null || fail "--replay run.jsonl failed"
+[ "$(ls replay)" = replay.md ] || fail "--replay wrote $(ls replay)"
+for method in recorded lookup single navigator; do
+    grep -q "^| $method | 400 | " replay/replay.md || fail "no row of 400 ticks for $method in: $(cat replay/replay.md)"
+done
+grep -q "1 clicks, 0 returns to the start" replay/replay.md || fail "replay.md: $(head -n 1 replay/replay.md)"
+cmp -s replay/replay.md <(tail -n +3 replay-stdout.md) || fail "standard output differs from replay.md"
+head -c -20 run.jsonl >cut.jsonl
+"$exe" --replay cut.jsonl --out cut >/dev/null 2>&1 || fail "--replay of a cut record failed"
+grep -q "the record's last line was cut short" cut/replay.md || fail "cut.jsonl: $(head -n 1 cut/replay.md)"
+grep -q "^| lookup | 399 | " cut/replay.md || fail "cut.jsonl flew not 399 ticks: $(cat cut/replay.md)"
+record 0000000000000000 >other.jsonl
+expect_error 2 "other.jsonl: the record's map Image3 (fnv1a64:0000000000000000) differs from this one (fnv1a64:efc0bf374b33202d)" \
+    --replay other.jsonl --out other
+expect_error 2 "run.jsonl: the record's map Image2 is not here" --replay run.jsonl --out other --map mine.bmp
+expect_error 2 "Cannot open the record none.jsonl" --replay none.jsonl --out other
+[ ! -e other ] || fail "a refused replay left its folder"
+echo "terrain-eval: help, bad command lines, map checks, the files of a run and of a replay OK"

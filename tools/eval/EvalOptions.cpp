@@ -49,8 +49,9 @@ TEvalOptions ParseEvalOptions(const std::vector<std::string>& args) {
             options.Version = true;
             continue;
         }
-        static const char* const withValue[] = {"--out",       "--csv", "--trials",     "--seed",
-                                                "--crossings", "--map", "--relocations"};
+        static const char* const withValue[] = {"--out",         "--csv",       "--trials",
+                                                "--seed",        "--crossings", "--map",
+                                                "--relocations", "--replay"};
         bool known = false;
         for (const char* name : withValue) {
             known = known || option == name;
@@ -74,6 +75,8 @@ TEvalOptions ParseEvalOptions(const std::vector<std::string>& args) {
             options.Crossings = Count(option, value, MaxCrossings);
         } else if (option == "--relocations") {
             options.Relocations = Count(option, value, MaxRelocations);
+        } else if (option == "--replay") {
+            options.Replay = value;
         } else {
             options.Maps.emplace_back(value);
         }
@@ -106,16 +109,21 @@ Options:
                    up to 4 times, placed where the demo's maps lie, in walk order
   -q, --quiet      tell no progress; otherwise a line on standard error as each part
                    of the run and each integrity scenario ends, with the seconds so far
+  --replay FILE    fly only the run that terrain-demo --record wrote to FILE: its maps (the
+                   built-in ones or --map, checked against the record's hashes), their
+                   borders, its wind, modes, clicks and returns to the start, as recorded and
+                   with each fix method; writes replay.md
   -h, --help       show this text and exit
   --version        show the version and exit
 
 Files written into DIR: fixes.md, noise.md, flight.md, navigation.md, navigation.csv,
 relocation.csv, integrity.csv, integrity.md, fix-all.png, noise.png, flight.png,
-navigation.png, integrity.png (the Stanford diagram), and fix-NAME.png for each map. No
-output may name an input map or another output of the run.
+navigation.png, integrity.png (the Stanford diagram), and fix-NAME.png for each map; with
+--replay, replay.md alone. No output may name an input map or another output of the run.
 
 Exit codes: 0 done, 1 an output file could not be written, 2 a bad command line, a map
-picture that cannot be used or an output that cannot be written; ended by SIGINT, SIGTERM or
+picture that cannot be used, a record that cannot be read or whose maps differ, or an output
+that cannot be written; ended by SIGINT, SIGTERM or
 SIGHUP, it removes what it made and ends by that signal.
 )";
 }

@@ -23,6 +23,8 @@ struct TEvalOptions {
     int Relocations = 1000;
     std::vector<std::filesystem::path> Maps; // empty: the demo's four maps
     bool Quiet = false;                      // no progress on standard error
+    // A demo's record: only that run is flown, and only its table written.
+    std::optional<std::filesystem::path> Replay;
     bool Help = false;
     bool Version = false;
 };

@@ -1,7 +1,9 @@
 // terrain-eval: how good is the terrain fix? Tables on standard output, pictures in a folder.
+#include "flight/RunRecord.h"
 #include "platform/core/Random.h"
 #include "terrain/BmpPicture.h"
 #include "terrain/MapOrder.h"
+#include "terrain/PictureHash.h"
 #include "tools/eval/EvalOptions.h"
 #include "tools/eval/Evaluation.h"
 #include "tools/eval/IntegrityEval.h"
@@ -10,6 +12,7 @@
 #include "tools/eval/OutputNames.h"
 #include "tools/eval/Pictures.h"
 #include "tools/eval/Progress.h"
+#include "tools/eval/ReplayEval.h"
 #include "tools/eval/Report.h"
 
 #include <QApplication>
@@ -29,25 +32,37 @@ namespace {
 
 constexpr int Scale = 4;
 
+// The pictures of the maps added so far, in walk order, named as the demo's picture controls at
+// their places and hashed as its records hash them.
+using TPictureHashes = std::vector<TRecordedMap>;
+
+void AddHash(TPictureHashes& hashes, int width, int height, const TPixelReader& pixel) {
+    const std::size_t place = hashes.size() % MapWalkOrder.size();
+    hashes.push_back(TRecordedMap{"Image" + std::to_string(MapWalkOrder.at(place)),
+                                  PictureHashText(PictureHash(width, height, pixel))});
+}
+
 // The demo's four maps in the order the window walks them.
-void AddBuiltInMaps(TMapSet& maps) {
+void AddBuiltInMaps(TMapSet& maps, TPictureHashes& hashes) {
     for (int image : MapWalkOrder) {
         const QString resource = QStringLiteral(":/maps/map%1.bmp").arg(image);
         const QImage picture(resource, "BMP");
         if (picture.isNull()) {
             throw std::runtime_error("Built-in map " + resource.toStdString() + " is missing");
         }
-        maps.Add("Image" + std::to_string(image), [&picture](int x, int y) -> int32_t {
+        const TPixelReader pixel = [&picture](int x, int y) -> int32_t {
             if (!picture.valid(x, y)) {
                 return -1;
             }
             const QRgb c = picture.pixel(x, y);
             return qBlue(c) << 16 | qGreen(c) << 8 | qRed(c);
-        });
+        };
+        maps.Add("Image" + std::to_string(image), pixel);
+        AddHash(hashes, picture.width(), picture.height(), pixel);
     }
 }
 
-void AddMapFile(TMapSet& maps, const fs::path& file) {
+void AddMapFile(TMapSet& maps, TPictureHashes& hashes, const fs::path& file) {
     TBmpPicture picture = [&file] {
         try {
             return TBmpPicture(file);
@@ -56,6 +71,21 @@ void AddMapFile(TMapSet& maps, const fs::path& file) {
         }
     }();
     maps.Add(file.stem().string(), picture.Reader());
+    AddHash(hashes, picture.Width(), picture.Height(), picture.Reader());
+}
+
+// The maps of the options, their borders drawn from seed.
+TPictureHashes AddMaps(TMapSet& maps, const TEvalOptions& options, uint32_t seed) {
+    SetFixedRandomSeed(seed);
+    TPictureHashes hashes;
+    if (options.Maps.empty()) {
+        AddBuiltInMaps(maps, hashes);
+    } else {
+        for (const fs::path& file : options.Maps) {
+            AddMapFile(maps, hashes, file);
+        }
+    }
+    return hashes;
 }
 
 void Save(TOutputFiles& files, const QImage& image, const fs::path& file) {
@@ -101,15 +131,8 @@ int Run(const TEvalOptions& options) {
         files.Protect(map);
     }
     files.MakeFolder(options.Out);
-    SetFixedRandomSeed(options.Seed); // the maps' random borders
     TMapSet maps;
-    if (options.Maps.empty()) {
-        AddBuiltInMaps(maps);
-    } else {
-        for (const fs::path& file : options.Maps) {
-            AddMapFile(maps, file);
-        }
-    }
+    AddMaps(maps, options, options.Seed); // the maps' random borders
     std::vector<std::string> mapNames;
     for (const TEvalMap& map : maps.Maps()) {
         mapNames.push_back(map.Name);
@@ -184,6 +207,36 @@ int Run(const TEvalOptions& options) {
     return 0;
 }
 
+// One recorded run: its maps with its borders (the seed of start-up's first reseeding), flown as
+// recorded and with each fix method.
+int RunReplay(const TEvalOptions& options) {
+    TRunRecord record;
+    try {
+        record = ReadRunRecord(options.Replay->string());
+    } catch (const std::exception& e) {
+        throw EUsage(e.what());
+    }
+    TOutputFiles files;
+    for (const fs::path& map : options.Maps) {
+        files.Protect(map);
+    }
+    files.Protect(*options.Replay);
+    files.MakeFolder(options.Out);
+    files.Reserve(options.Out / "replay.md");
+    TMapSet maps;
+    const uint32_t borders = record.Header.Seeds.empty() ? options.Seed : record.Header.Seeds[0];
+    const TPictureHashes hashes = AddMaps(maps, options, borders);
+    if (const std::string differs = MapMismatch(record.Header.Maps, hashes); !differs.empty()) {
+        throw EUsage(options.Replay->string() + ": " + differs);
+    }
+    const std::string table =
+        ReplayMarkdown(EvaluateReplay(maps.Sites(), record, options.Seed), record);
+    WriteText(files, options.Out / "replay.md", table);
+    WriteStandardOutput("## Replay\n\n" + table);
+    files.Commit();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -222,7 +275,7 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     try {
-        return Run(options);
+        return options.Replay ? RunReplay(options) : Run(options);
     } catch (const EUsage& e) {
         std::cerr << "terrain-eval: " << e.what() << "\n";
         return 2;
