@@ -24,6 +24,32 @@ struct TRasterKind {
     int Bands = 1;
     std::optional<double> NoData;
     bool Palette = false;
+
+    TRasterKind In(const std::string& driver) const {
+        TRasterKind k = *this;
+        k.Driver = driver;
+        return k;
+    }
+    TRasterKind Of(GDALDataType type) const {
+        TRasterKind k = *this;
+        k.Type = type;
+        return k;
+    }
+    TRasterKind WithBands(int bands) const {
+        TRasterKind k = *this;
+        k.Bands = bands;
+        return k;
+    }
+    TRasterKind WithNoData(double value) const {
+        TRasterKind k = *this;
+        k.NoData = value;
+        return k;
+    }
+    TRasterKind Paletted() const {
+        TRasterKind k = *this;
+        k.Palette = true;
+        return k;
+    }
 };
 
 inline void Ready() {

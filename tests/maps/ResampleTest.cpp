@@ -53,3 +53,11 @@ TEST(Resample, ACellThatLeansOnACellWithoutHeightHasNone) {
     EXPECT_DOUBLE_EQ(out.At(0, 1), 5);
     EXPECT_DOUBLE_EQ(out.At(2, 3), 27.5);
 }
+
+TEST(Resample, EqualHeightsStayExactlyEqual) {
+    // A flat window must stay flat: no rounding of the weights may raise a contour on it.
+    const THeightGrid out = ResampleBilinear(Grid(3, 3, std::vector<double>(9, 7.1)), 400, 100);
+    for (std::size_t i = 0; i < out.Heights.size(); ++i) {
+        ASSERT_EQ(out.Heights[i], 7.1) << i;
+    }
+}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -22,6 +23,22 @@ TSpot Spot(int i, int n, int from) {
     return spot;
 }
 
+// The height between the spot's lower cell of the row and the next, by the spot's weight; none
+// when a cell that takes weight has no height. Equal heights give that height exactly.
+std::optional<double> AlongRow(const THeightGrid& source, int row, TSpot x) {
+    if (!source.Has(x.Lower, row)) {
+        return std::nullopt;
+    }
+    const double a = source.At(x.Lower, row);
+    if (x.Weight == 0) {
+        return a;
+    }
+    if (!source.Has(x.Lower + 1, row)) {
+        return std::nullopt;
+    }
+    return a + x.Weight * (source.At(x.Lower + 1, row) - a);
+}
+
 } // namespace
 
 THeightGrid ResampleBilinear(const THeightGrid& source, int width, int height) {
@@ -33,23 +50,17 @@ THeightGrid ResampleBilinear(const THeightGrid& source, int width, int height) {
         const TSpot y = Spot(row, height, source.Height);
         for (int column = 0; column < width; ++column) {
             const TSpot x = Spot(column, width, source.Width);
-            double sum = 0;
-            bool known = true;
-            for (int dy = 0; dy < 2 && known; ++dy) {
-                const double wy = dy == 0 ? 1 - y.Weight : y.Weight;
-                for (int dx = 0; dx < 2 && known; ++dx) {
-                    const double w = wy * (dx == 0 ? 1 - x.Weight : x.Weight);
-                    if (w == 0) {
-                        continue;
-                    }
-                    const int c = x.Lower + dx;
-                    const int r = y.Lower + dy;
-                    known = source.Has(c, r);
-                    sum += known ? w * source.At(c, r) : 0;
-                }
+            const std::optional<double> upper = AlongRow(source, y.Lower, x);
+            if (!upper) {
+                continue;
             }
-            if (known) {
-                out.Set(column, row, sum);
+            if (y.Weight == 0) {
+                out.Set(column, row, *upper);
+                continue;
+            }
+            const std::optional<double> lower = AlongRow(source, y.Lower + 1, x);
+            if (lower) {
+                out.Set(column, row, *upper + y.Weight * (*lower - *upper));
             }
         }
     }
