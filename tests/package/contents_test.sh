@@ -21,13 +21,13 @@ fail() {
     failures=$((failures + 1))
 }
 
-for program in terrain-demo terrain-eval; do
+for program in terrain-demo terrain-eval terrain-maps; do
     exe=$root/usr/bin/$program
     [ -f "$exe" ] || { fail "$program not in the package"; continue; }
     symbols=$(readelf --dyn-syms --wide "$exe")
     grep -q ' __stack_chk_fail' <<<"$symbols" || fail "$program: no stack protector (__stack_chk_fail)"
     # terrain-demo calls no function whose buffer size the compiler knows (lintian-overrides).
-    if [ "$program" = terrain-eval ]; then
+    if [ "$program" != terrain-demo ]; then
         grep -qE ' __[a-z_]+_chk(@|$| )' <<<"$symbols" || fail "$program: no fortified function (__*_chk)"
     fi
     readelf --program-headers --wide "$exe" | grep -q GNU_RELRO || fail "$program: no RELRO"
