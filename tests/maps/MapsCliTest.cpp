@@ -144,11 +144,11 @@ TEST_F(MapsCli, HelpAndVersionAnswerWithoutAFile) {
 TEST_F(MapsCli, WritesFourMapsThatTheProgramsLoadAndPrintsTheirShares) {
     gdalfix::WriteRaster(Dir.Path() / "hills.tif", 400, 100, Hills);
     const TRun run =
-        Maps({"--window", "0,0,400,100", "--interval", "25", "--out", "maps", "hills.tif"});
+        Maps({"--window", "0,0,400,100", "--interval", "100", "--out", "maps", "hills.tif"});
     ASSERT_EQ(run.Code, 0) << run.Err;
     EXPECT_NE(run.Out.find("raster: hills.tif, 400 x 100 cells (GTiff)\n"), std::string::npos);
     EXPECT_NE(run.Out.find("window: 0,0,400,100 (as given)\n"), std::string::npos);
-    EXPECT_NE(run.Out.find("; contour interval 25, "), std::string::npos);
+    EXPECT_NE(run.Out.find("; contour interval 100, "), std::string::npos);
     std::vector<std::string> shares;
     for (int m = 1; m <= 4; ++m) {
         const fs::path file = Dir.Path() / "maps" / ("map-" + std::to_string(m) + ".bmp");

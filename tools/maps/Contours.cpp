@@ -2,19 +2,20 @@
 
 #include <array>
 #include <cmath>
-#include <limits>
 #include <stdexcept>
 
 namespace {
 
 constexpr int64_t WantedLevels = 10;
 constexpr double IndexEvery = 5;
+// Far more levels than cells, yet exactly held by a double and an int64_t.
+constexpr double MostLevels = 1e15;
 
 } // namespace
 
 int64_t LevelsWithin(const THeightRange& range, double interval) {
     const double count = std::floor(range.High / interval) - std::floor(range.Low / interval);
-    if (!(count >= 0) || count > static_cast<double>(std::numeric_limits<int64_t>::max() / 2)) {
+    if (!(count >= 0) || count > MostLevels) {
         throw std::invalid_argument("Too many contour levels");
     }
     return static_cast<int64_t>(count);

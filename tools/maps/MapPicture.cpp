@@ -24,7 +24,8 @@ TMapPictures CutMaps(const std::vector<int32_t>& drawing) {
         std::vector<int32_t>& pixels = maps[static_cast<std::size_t>(m)].Pixels;
         pixels.reserve(std::size_t{MapPixels} * MapPixels);
         for (int y = 0; y < MapPixels; ++y) {
-            const auto from = drawing.begin() + std::ptrdiff_t{y} * DrawingWidth + m * MapPixels;
+            const auto from =
+                drawing.begin() + std::ptrdiff_t{y} * DrawingWidth + std::ptrdiff_t{m} * MapPixels;
             pixels.insert(pixels.end(), from, from + MapPixels);
         }
     }
