@@ -44,7 +44,8 @@ TElevationModel::TElevationModel(const std::filesystem::path& path) : FName(path
         throw EInOutError("Cannot open \"" + FName + "\": not a regular file");
     }
     CPLErrorReset();
-    FDataset.reset(GDALDataset::Open(FName.c_str(), GDAL_OF_RASTER | GDAL_OF_READONLY));
+    FDataset.reset(GDALDataset::Open(FName.c_str(),
+                                     GDAL_OF_RASTER | GDAL_OF_READONLY | GDAL_OF_VERBOSE_ERROR));
     if (!FDataset) {
         Fail("Cannot open");
     }
