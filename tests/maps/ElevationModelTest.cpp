@@ -158,6 +158,31 @@ TEST_F(ElevationModels, NoDataCellsOfAGeoTiffAreBackgroundAndLightNoNeighbour) {
     EXPECT_EQ(map.Pixel(40, 5), Blue);
 }
 
+TEST_F(ElevationModels, CellsThatTheRastersOwnMaskMarksInvalidAreBackground) {
+    // The same slope without a no-data value: a mask of the GeoTIFF's own hides columns 20 .. 29.
+    const fs::path file = Dir.Path() / "masked.tif";
+    gdalfix::WriteRaster(
+        file, 400, 100, [](int x, int) { return x; },
+        gdalfix::TRasterKind().Masking([](int x, int) { return x >= 20 && x < 30; }));
+    const TElevationModel model(file);
+    const TDrawnMaps drawn = DrawWindow(model, TWindow{0, 0, 400, 100}, 10);
+    const TMapPicture& map = drawn.Maps[0];
+    EXPECT_EQ(map.Pixel(10, 5), Blue);
+    EXPECT_EQ(map.Pixel(20, 5), Bg);
+    EXPECT_EQ(map.Pixel(30, 5), Bg);
+    EXPECT_EQ(map.Pixel(40, 5), Blue);
+    // Read down by GDAL as well: the whole raster at half its width and height.
+    gdalfix::WriteRaster(
+        Dir.Path() / "masked-large.tif", 800, 200, [](int x, int) { return x; },
+        gdalfix::TRasterKind().Masking([](int x, int) { return x < 400; }));
+    const TDrawnMaps large =
+        DrawWindow(TElevationModel(Dir.Path() / "masked-large.tif"), TWindow{0, 0, 800, 200}, 100);
+    EXPECT_GE(large.Range.Low, 400);
+    EXPECT_TRUE(Lit(large.Maps[0]).empty());
+    EXPECT_TRUE(Lit(large.Maps[1]).empty());
+    EXPECT_FALSE(Lit(large.Maps[2]).empty());
+}
+
 TEST_F(ElevationModels, ATinyAsciiGridIsResampledUpAroundItsPeak) {
     // 3 x 3 cells, 9 in the middle: stretched over 400 x 100 cells, heights above 0 only
     // between the outer cells' centres, columns 67 .. 332 and rows 17 .. 82.

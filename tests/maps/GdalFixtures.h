@@ -24,6 +24,8 @@ struct TRasterKind {
     int Bands = 1;
     std::optional<double> NoData;
     bool Palette = false;
+    // Cells where this holds are marked invalid in a mask of the raster's own (no no-data value).
+    std::function<bool(int x, int y)> MaskedOut;
 
     TRasterKind In(const std::string& driver) const {
         TRasterKind k = *this;
@@ -43,6 +45,11 @@ struct TRasterKind {
     TRasterKind WithNoData(double value) const {
         TRasterKind k = *this;
         k.NoData = value;
+        return k;
+    }
+    TRasterKind Masking(std::function<bool(int x, int y)> out) const {
+        TRasterKind k = *this;
+        k.MaskedOut = std::move(out);
         return k;
     }
     TRasterKind Paletted() const {
@@ -91,6 +98,21 @@ inline void WriteRaster(const std::filesystem::path& path, int width, int height
             }
             band->SetColorTable(&table);
             band->SetColorInterpretation(GCI_PaletteIndex);
+        }
+    }
+    if (kind.MaskedOut) {
+        std::vector<uint8_t> mask(cells.size());
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                mask[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                     static_cast<std::size_t>(x)] = kind.MaskedOut(x, y) ? 0 : 255;
+            }
+        }
+        if (data->CreateMaskBand(GMF_PER_DATASET) != CE_None ||
+            data->GetRasterBand(1)->GetMaskBand()->RasterIO(GF_Write, 0, 0, width, height,
+                                                            mask.data(), width, height, GDT_Byte, 0,
+                                                            0, nullptr) != CE_None) {
+            throw std::runtime_error("Cannot mask a raster for " + path.string());
         }
     }
     GDALDatasetUniquePtr out(
