@@ -67,36 +67,38 @@ TMapsOptions ParseMapsOptions(const std::vector<std::string>& args) {
 std::string MapsUsage() {
     return R"(Usage: terrain-maps [OPTION]... FILE
 
-Makes the demo's four maps from an elevation model: reads a window of the raster FILE
-(GeoTIFF, SRTM .hgt, ASCII grid or any other one-band raster GDAL reads), resamples it to
-400 x 100 cells (up bilinearly when the window is smaller, down by GDAL's nearest-neighbour
-decimation when larger), draws its contour lines as light lines on the maps' dark
-background, and writes the four 100 x 100 24-bit pictures side by side, left to right, as
-map-1.bmp .. map-4.bmp. Prints each map's share of exact fixes, as terrain-eval gives it
-for them (terrain-eval --map DIR/map-1.bmp ... --map DIR/map-4.bmp).
+Makes the demo's four maps from an elevation model: reads a window of the raster
+FILE (GeoTIFF, SRTM .hgt, ASCII grid or any other one-band raster GDAL reads),
+resamples it to 400 x 100 cells (up bilinearly when the window is smaller, down
+by GDAL's nearest-neighbour decimation when larger), draws its contour lines as
+light lines on the maps' dark background, and writes the four 100 x 100 24-bit
+pictures side by side, left to right, as map-1.bmp .. map-4.bmp. Prints each
+map's share of exact fixes, as terrain-eval gives it for them
+(terrain-eval --map DIR/map-1.bmp ... --map DIR/map-4.bmp).
 
 Options:
-  --out DIR            folder for map-1.bmp .. map-4.bmp (default terrain-maps-out)
-  --window X0,Y0,W,H   the window to draw, in the raster's pixels: first column, first
-                       row, width, height (default: of the whole raster and windows of
-                       the maps' 4 : 1 shape at three scales and nine places, the one whose
-                       maps have the highest mean share of exact fixes)
-  --interval H         contour interval in the raster's height unit (default: the round
-                       interval that puts about 10 levels between the window's lowest and
-                       highest height)
-  -h, --help           show this text and exit
-  --version            show the version and exit
+  --out DIR           folder for the maps (default terrain-maps-out)
+  --window X0,Y0,W,H  the window to draw, in the raster's pixels: first column,
+                      first row, width, height (default: of the whole raster and
+                      windows of the maps' 4 : 1 shape at three scales and nine
+                      places, the one whose maps have the highest mean share of
+                      exact fixes)
+  --interval H        contour interval in the raster's height unit (default: the
+                      round interval that puts about 10 levels between the
+                      window's lowest and highest height)
+  -h, --help          show this text and exit
+  --version           show the version and exit
 
-A cell is lit when a multiple of the interval lies at or below its height and above the
-height of one of its four neighbours; every fifth level is drawn white, the others light
-blue. Cells without a height (no-data) stay background.
+A cell is lit when a multiple of the interval lies at or below its height and
+above the height of one of its four neighbours; every fifth level is drawn
+white, the others light blue. Cells without a height (no-data) stay background.
 
-Refused, with the reason: a raster of several bands, a paletted one, one of complex
-numbers, fewer than 2 x 2 cells, a window outside the raster or flat, an interval with no
-level between the window's heights.
+Refused, with the reason: a raster of several bands, a paletted one, one of
+complex numbers, fewer than 2 x 2 cells, a window outside the raster or flat,
+an interval with no level between the window's heights.
 
-Exit codes: 0 done, 1 the file cannot be opened or read, or an output file cannot be
-written; 2 a bad command line, a raster that is no elevation model, a window that cannot be
-drawn, or an output path that cannot be written.
+Exit codes: 0 done; 1 the file cannot be opened or read, or an output file
+cannot be written; 2 a bad command line, a raster that is no elevation model, a
+window that cannot be drawn, or an output path that cannot be written.
 )";
 }
