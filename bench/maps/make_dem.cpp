@@ -4,6 +4,7 @@
 // Usage: make_dem FILE WIDTH HEIGHT [SEED]
 #include <gdal_priv.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -69,10 +70,10 @@ int main(int argc, char** argv) {
     }
     GDALAllRegister();
     GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("GTiff");
-    const char* options[] = {"TILED=YES", "BLOCKXSIZE=256", "BLOCKYSIZE=256",
+    const char* options[] = {"TILED=YES",        "BLOCKXSIZE=256",   "BLOCKYSIZE=256",
                              "COMPRESS=DEFLATE", "BIGTIFF=IF_SAFER", nullptr};
-    GDALDatasetUniquePtr out(driver->Create(argv[1], width, height, 1, GDT_Int16,
-                                            const_cast<char**>(options)));
+    GDALDatasetUniquePtr out(
+        driver->Create(argv[1], width, height, 1, GDT_Int16, const_cast<char**>(options)));
     if (!out) {
         std::cerr << "make_dem: " << CPLGetLastErrorMsg() << "\n";
         return 1;
