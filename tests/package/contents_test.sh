@@ -21,7 +21,7 @@ fail() {
     failures=$((failures + 1))
 }
 
-for program in terrain-demo terrain-eval; do
+for program in terrain-demo terrain-eval terrain-maps; do
     exe=$root/usr/bin/$program
     [ -f "$exe" ] || { fail "$program not in the package"; continue; }
     symbols=$(readelf --dyn-syms --wide "$exe")

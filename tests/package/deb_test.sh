@@ -41,10 +41,13 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6charts6 qt6-qpa-plugins; do
     [[ ", $depends," == *", $lib "* || ", $depends," == *", $lib,"* ]] || fail "Depends lacks $lib: $depends"
 done
+# terrain-maps reads elevation models through GDAL, whatever its library's version is called.
+[[ ", $depends," =~ ,\ libgdal[0-9]+[\ ,] ]] || fail "Depends lacks GDAL's library: $depends"
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
-for f in usr/bin/terrain-demo usr/bin/terrain-demo-launch usr/share/terrain-demo/craft.bmp \
+for f in usr/bin/terrain-demo usr/bin/terrain-demo-launch usr/bin/terrain-maps \
+    usr/share/man/man1/terrain-maps.1.gz usr/share/terrain-demo/craft.bmp \
     usr/share/applications/terrain-demo.desktop usr/share/icons/hicolor/64x64/apps/terrain-demo.png \
     usr/share/doc/terrain-demo/README.md; do
     [ -f "$root/$f" ] || fail "$f not in the package"

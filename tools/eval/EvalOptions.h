@@ -1,18 +1,13 @@
 // The command line of terrain-eval.
 #pragma once
 
+#include "tools/eval/Usage.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
-
-// A command line that cannot be run; the program says why and exits with 2.
-class EUsage : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
 
 struct TEvalOptions {
     std::filesystem::path Out = "terrain-eval-out";

@@ -2,6 +2,18 @@
 
 #include <random>
 
+std::vector<std::unique_ptr<TMapFixQuality>>
+MapFixQualities(TMapSet& maps, const std::function<void(std::size_t done)>& done) {
+    std::vector<std::unique_ptr<TMapFixQuality>> quality;
+    for (TEvalMap& map : maps.Maps()) {
+        quality.push_back(std::make_unique<TMapFixQuality>(*map.Index, map.Raster, maps.Spiral()));
+        if (done) {
+            done(quality.size());
+        }
+    }
+    return quality;
+}
+
 TEvaluation Evaluate(TMapSet& maps, int trials, int crossings, uint32_t seed,
                      const TProgress& progress) {
     const auto tell = [&progress](const std::string& step, double done) {
@@ -11,13 +23,12 @@ TEvaluation Evaluate(TMapSet& maps, int trials, int crossings, uint32_t seed,
     };
     TEvaluation e;
     const std::size_t count = maps.Maps().size();
+    e.Quality = MapFixQualities(maps, [&tell, count](std::size_t done) {
+        tell("fix table", static_cast<double>(done) / static_cast<double>(count));
+    });
     for (std::size_t m = 0; m < count; ++m) {
-        TEvalMap& map = maps.Maps()[m];
-        e.MapNames.push_back(map.Name);
-        e.Quality.push_back(
-            std::make_unique<TMapFixQuality>(*map.Index, map.Raster, maps.Spiral()));
-        e.Total.Add(e.Quality.back()->Figures());
-        tell("fix table", static_cast<double>(m + 1) / static_cast<double>(count));
+        e.MapNames.push_back(maps.Maps()[m].Name);
+        e.Total.Add(e.Quality[m]->Figures());
     }
 
     std::mt19937 random(seed);

@@ -31,6 +31,11 @@ struct TEvaluation {
 // Progress of a long evaluation: the step's name and its share done, 0 .. 1.
 using TProgress = std::function<void(const std::string& step, double done)>;
 
+// The fixes of every probe position of each map, in the set's order: the figures terrain-eval's
+// fix table gives; `done` is told how many maps are done after each.
+std::vector<std::unique_ptr<TMapFixQuality>>
+MapFixQualities(TMapSet& maps, const std::function<void(std::size_t done)>& done = {});
+
 // Evaluates the maps; trials per noise level and map, crossings per mode, seed of the noise.
 TEvaluation Evaluate(TMapSet& maps, int trials, int crossings, uint32_t seed,
                      const TProgress& progress = {});

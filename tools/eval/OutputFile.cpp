@@ -1,6 +1,6 @@
 #include "tools/eval/OutputFile.h"
 
-#include "tools/eval/EvalOptions.h"
+#include "tools/eval/Usage.h"
 
 #include <algorithm>
 #include <array>

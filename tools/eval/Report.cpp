@@ -6,12 +6,6 @@
 
 namespace {
 
-std::string Percent(int64_t part, int64_t whole) {
-    return whole == 0
-               ? "-"
-               : Fixed(100.0 * static_cast<double>(part) / static_cast<double>(whole), 1) + " %";
-}
-
 struct TRow {
     std::string Name;
     const TFixFigures* Figures;
@@ -28,6 +22,12 @@ std::vector<TRow> Rows(const TEvaluation& e) {
 
 } // namespace
 
+std::string PercentText(int64_t part, int64_t whole) {
+    return whole == 0
+               ? "-"
+               : Fixed(100.0 * static_cast<double>(part) / static_cast<double>(whole), 1) + " %";
+}
+
 std::string FixTableMarkdown(const TEvaluation& e) {
     std::string text =
         "| map | probe points | exact fixes | wrong fixes | of them all-zero samples "
@@ -38,9 +38,9 @@ std::string FixTableMarkdown(const TEvaluation& e) {
         text += "| ";
         text += MarkdownCell(row.Name);
         text += " | " + std::to_string(f.Probes) + " | " + std::to_string(f.Exact) + " (" +
-                Percent(f.Exact, f.Probes) + ") | " + std::to_string(f.Wrong) + " | " +
+                PercentText(f.Exact, f.Probes) + ") | " + std::to_string(f.Wrong) + " | " +
                 std::to_string(f.WrongAllZero) + " | " + std::to_string(f.Within2) + " (" +
-                Percent(f.Within2, f.Probes) + ") | " + Fixed(f.MeanDistance(), 1) + " px | " +
+                PercentText(f.Within2, f.Probes) + ") | " + Fixed(f.MeanDistance(), 1) + " px | " +
                 Fixed(f.MaxDistance, 1) + " px |\n";
     }
     return text;
