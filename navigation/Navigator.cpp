@@ -315,26 +315,7 @@ bool TNavigator::Distinctive(TSampleBits sample) const {
 }
 
 double TNavigator::ProtectionRadius(TPoint centre) {
-    // The belief's mass by whole pixels of distance from centre, rounded up so that the radius
-    // errs wide; then the rings from the farthest in, until more than the risk lies outside.
-    FRings.clear();
-    for (const THypothesis& h : FBelief) {
-        const double dx = h.Probe.X - centre.X;
-        const double dy = h.Probe.Y - centre.Y;
-        const auto ring = static_cast<std::size_t>(std::ceil(std::sqrt(dx * dx + dy * dy)));
-        if (ring >= FRings.size()) {
-            FRings.resize(ring + 1, 0.0);
-        }
-        FRings[ring] += h.Weight;
-    }
-    double outside = 0;
-    for (std::size_t ring = FRings.size(); ring-- > 0;) {
-        outside += FRings[ring];
-        if (outside > ProtectionRisk) {
-            return static_cast<double>(ring);
-        }
-    }
-    return 0;
+    return ::ProtectionRadius(FBelief, centre, ProtectionRisk, FRings);
 }
 
 double TNavigator::Excess() const {

@@ -58,6 +58,9 @@ class TNavigator final : public TNavigationMethod {
 
     const TNavEstimate& Estimate() const override { return FEstimate; }
     std::span<const THypothesis> Belief() const { return FBelief; }
+    // The share of the belief left out for its budget, held nowhere: the protection radius is
+    // endless at any risk below it.
+    double Dropped() const { return FDropped; }
 
   private:
     // Looks the sample up over every map; false when it is too plain to look up or nothing
