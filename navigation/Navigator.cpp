@@ -154,6 +154,28 @@ const TNavEstimate& TNavigator::Observe(const std::optional<TSampleBits>& raw) {
     return FEstimate;
 }
 
+const TNavEstimate& TNavigator::Observe(const TReading& reading) {
+    if (reading.Map && !FBelief.empty()) {
+        KeepOnMap(*reading.Map);
+    }
+    return Observe(reading.Sample);
+}
+
+void TNavigator::KeepOnMap(int32_t map) {
+    const auto elsewhere = [this, map](const THypothesis& h) {
+        return FAtlas.MapAt(h.Probe) != map;
+    };
+    if (std::all_of(FBelief.begin(), FBelief.end(), elsewhere)) {
+        Forget(); // what it held of the wind's phase stays
+        return;
+    }
+    std::erase_if(FBelief, elsewhere);
+    const double total = TotalWeight();
+    for (THypothesis& h : FBelief) {
+        h.Weight /= total;
+    }
+}
+
 void TNavigator::LearnCells(TSampleBits raw) {
     const std::optional<TSampleBits> expected = FAtlas.SampleAt(FPlace);
     if (!expected) {

@@ -51,10 +51,9 @@ class TNavigator final : public TNavigationMethod {
     void Commanded(TPoint move) override { Predict(move); }
     // A reading at the probe: its sample, or std::nullopt where the probe reads no map.
     const TNavEstimate& Observe(const std::optional<TSampleBits>& sample);
-    // The reading's sample alone: which map lies under the probe the navigator works out itself.
-    const TNavEstimate& Observe(const TReading& reading) override {
-        return Observe(reading.Sample);
-    }
+    // The reading with the map it names, which is exact: a place on another map could not have
+    // read it (no place held on that map: the craft was moved, and the navigator starts again).
+    const TNavEstimate& Observe(const TReading& reading) override;
 
     const TNavEstimate& Estimate() const override { return FEstimate; }
     std::span<const THypothesis> Belief() const { return FBelief; }
@@ -66,6 +65,8 @@ class TNavigator final : public TNavigationMethod {
     // Looks the sample up over every map; false when it is too plain to look up or nothing
     // is near enough.
     bool Relocate(TSampleBits sample);
+    // Keeps the places on map alone; forgets the place when none lies there.
+    void KeepOnMap(int32_t map);
     // Weighs the places just looked up by the readings kept since the place was lost.
     int32_t WeighByPast();
     // ReadingDistance of a past reading from the nearest place within reach pixels above or

@@ -57,6 +57,7 @@ TRaster MadePicture(const TScenario& s, std::mt19937& random) {
         });
     case TTrialMaps::ScatteredStars: {
         std::vector<std::pair<int, int>> centres;
+        centres.reserve(static_cast<std::size_t>(std::max(s.Width, 0)));
         for (int i = 0; i < s.Width; ++i) {
             centres.emplace_back(Uniform(random, 5, 94), Uniform(random, 5, 94));
         }
