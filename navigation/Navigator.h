@@ -4,11 +4,11 @@
 // It is never told the wind, a move of the craft by the mouse or the true position. Each tick
 // it hears the motion the craft was commanded (one pixel right, the correction up; the wind may
 // add a pixel down that it is not told of) and, when a reading is taken, the sample under the
-// probe or that the probe reads no map. Its belief is a set of weighted hypotheses of the
-// probe's position in window client coordinates and of the wind's phase (a point-mass filter);
-// a fix is accepted only when the belief is unambiguous and the probe reads a map. When nothing
-// held agrees with a reading, or a place elsewhere matches it clearly better, it looks the
-// reading up over every map and accepts that only once the following readings confirm it.
+// probe with the map it lies over, or that the probe reads no map. Its belief is a set of weighted
+// hypotheses of the probe's position in window client coordinates and of the wind's phase (a
+// point-mass filter); a fix is accepted only when the belief is unambiguous and the probe reads a
+// map. When nothing held agrees with a reading, or a place elsewhere matches it clearly better, it
+// looks the reading up over every map and accepts that only once the following readings confirm it.
 //
 // Where its model ends it stays honest rather than sure: process noise, raised to what the
 // readings show of the motion beyond the model's own, spreads the belief over ground that reads
