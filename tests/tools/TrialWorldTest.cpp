@@ -3,6 +3,7 @@
 #include "tools/eval/TrialWorld.h"
 #include "flight/Route.h"
 #include "tools/eval/IntegrityEval.h"
+#include "tools/eval/IntegrityReport.h"
 #include "tools/eval/NavFlight.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +93,8 @@ TEST(TrialWorld, OneSeedFliesTheSameRunTwiceAndAnotherSeedOtherWorlds) {
     const TIntegrityRow a = run(5);
     const TIntegrityRow b = run(5);
     const TIntegrityRow c = run(6);
+    // Every table but the processor time's column, byte for byte.
+    EXPECT_EQ(IntegrityAlertMarkdown({a}), IntegrityAlertMarkdown({b}));
     EXPECT_EQ(a.Worlds, b.Worlds);
     EXPECT_EQ(a.Flights, b.Flights);
     EXPECT_EQ(a.ErrorAndRadius, b.ErrorAndRadius);
