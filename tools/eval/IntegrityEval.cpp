@@ -152,6 +152,7 @@ void FlyCrossing(const TScenario& scenario, const TMapSet& demo, uint32_t seed, 
         };
     }
     TWorldHash flown;
+    TWorldHash path;
     int64_t wrongRun = 0;
     int trial = -1; // steps over a map since the move, until a good fix; -1: none under way
     bool moved = false;
@@ -205,6 +206,10 @@ void FlyCrossing(const TScenario& scenario, const TMapSet& demo, uint32_t seed, 
         flown.Add(static_cast<uint32_t>(probe.Y));
         flown.Add(truth ? truth->Lo : ~uint64_t{0});
         flown.Add(truth ? truth->Hi : ~uint64_t{0});
+        if (overMap) {
+            path.Add(static_cast<uint32_t>(probe.X));
+            path.Add(static_cast<uint32_t>(probe.Y));
+        }
         if (observe) {
             observe(TIntegrityStep{.Crossing = crossing,
                                    .World = atlas,
@@ -262,6 +267,7 @@ void FlyCrossing(const TScenario& scenario, const TMapSet& demo, uint32_t seed, 
     row.MovesWithWrong += wrongSinceMove ? 1 : 0;
     row.Worlds.push_back(world.Value());
     row.Flights.push_back(flown.Value());
+    row.Paths.push_back(path.Value());
 }
 
 TIntegrityRow Fly(const TScenario& scenario, const TMapSet& demo, int crossings, uint32_t seed,
@@ -310,6 +316,10 @@ int TIntegrityRow::DistinctFlights() const {
     return Distinct(Flights);
 }
 
+int TIntegrityRow::DistinctPaths() const {
+    return Distinct(Paths);
+}
+
 void TIntegrityRow::Absorb(const TIntegrityRow& o) {
     const auto append = [](auto& into, const auto& from) {
         into.insert(into.end(), from.begin(), from.end());
@@ -339,6 +349,7 @@ void TIntegrityRow::Absorb(const TIntegrityRow& o) {
     }
     append(Worlds, o.Worlds);
     append(Flights, o.Flights);
+    append(Paths, o.Paths);
 }
 
 std::vector<std::string> IntegrityScenarioNames() {

@@ -64,6 +64,9 @@ struct TIntegrityRow {
     // it read, step by step).
     std::vector<uint64_t> Worlds;
     std::vector<uint64_t> Flights;
+    // And of the true probe's path over the maps alone: crossings steered back onto the route
+    // may fly the same path there although their worlds differ.
+    std::vector<uint64_t> Paths;
     double P999StepMicroseconds = 0; // processor time of a whole tick
     double MedianStepMicroseconds = 0;
     // Every accepted step: its error and its protection radius (px), for the Stanford diagram.
@@ -72,6 +75,7 @@ struct TIntegrityRow {
     double AcceptedPercent() const;
     int DistinctWorlds() const;
     int DistinctFlights() const;
+    int DistinctPaths() const;
     // Adds the other row's counts (the same scenario flown with another seed).
     void Absorb(const TIntegrityRow& other);
     // Nearest-rank percentile of the relocations, moves never relocated counting as endless.

@@ -34,7 +34,8 @@ std::string Scientific(double value) {
 
 std::string IntegrityAlertMarkdown(const std::vector<TIntegrityRow>& rows) {
     std::string text =
-        "| scenario | kind | distinct worlds / flights | accepted (radius within 10 px) | "
+        "| scenario | kind | distinct worlds / flights / paths over the maps | accepted (radius "
+        "within 10 px) | "
         "hazardously misleading (accepted, > 2 px off) | misleading (error > stated radius) | "
         "available (accepted, radius within 2 px) | hazardously misleading of available | "
         "misleading of available | wrong accepted steps per move | moves followed by a wrong "
@@ -43,8 +44,8 @@ std::string IntegrityAlertMarkdown(const std::vector<TIntegrityRow>& rows) {
         const auto accepted = static_cast<int64_t>(r.ErrorAndRadius.size());
         text += "| " + MarkdownCell(r.Scenario) + " | " + ClassName(r.Class) + " | " +
                 std::to_string(r.DistinctWorlds()) + " / " + std::to_string(r.DistinctFlights()) +
-                " | " + Fixed(r.AcceptedPercent(), 2) + " % | " +
-                CountAndShare(r.WrongAccepted, accepted, 3) + " | " +
+                " / " + std::to_string(r.DistinctPaths()) + " | " + Fixed(r.AcceptedPercent(), 2) +
+                " % | " + CountAndShare(r.WrongAccepted, accepted, 3) + " | " +
                 CountAndShare(r.Misleading, accepted, 3) + " | " +
                 Fixed(PercentOf(r.Available, r.StepsOverMap), 2) + " % | " +
                 std::to_string(r.HazardousAvailable) + " | " +
@@ -63,7 +64,8 @@ std::string IntegrityAlertMarkdown(const std::vector<TIntegrityRow>& rows) {
             "move: the wrong accepted estimates from each move to its crossing's end. Distinct "
             "worlds: crossings whose maps with their random borders, wind phase, start, faults "
             "and moves differ; distinct flights: crossings whose true probe and what it read "
-            "differ at some step.\n";
+            "differ at some step; distinct paths: crossings whose true probe differs at some "
+            "step over a map.\n";
     return text;
 }
 
