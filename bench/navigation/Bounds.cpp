@@ -349,7 +349,7 @@ int main(int argc, char** argv) {
     const int crossings = argc > 1 ? std::atoi(argv[1]) : 100;
     const auto seed = static_cast<uint32_t>(argc > 2 ? std::atoi(argv[2]) : 1);
     TMapSet maps;
-    SetFixedRandomSeed(seed); // the maps' random borders, as terrain-eval seeds them
+    SetFixedRandomSeed(seed); // the maps as built; each crossing draws its own borders
     for (const TBmpPicture& picture : LoadMapPictures(TERRAIN_MAPS_DIR)) {
         maps.Add("map", picture.Reader());
     }
