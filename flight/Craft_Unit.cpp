@@ -3,6 +3,8 @@
 #include "platform/core/Random.h"
 
 #include <cstddef>
+#include <stdexcept>
+#include <string>
 
 void TCraftBody::Step() {
     SetLeft(Left() + FSpeed);
@@ -22,6 +24,14 @@ void TWind::Tick() {
     } else {
         FForce = 0;
     }
+}
+
+void TWind::SetPhase(int32_t ticks) {
+    if (ticks < 0 || ticks >= FPeriod) {
+        throw std::invalid_argument("A wind phase of " + std::to_string(ticks) +
+                                    " ticks lies outside 0 .. " + std::to_string(FPeriod - 1));
+    }
+    FCounter = ticks;
 }
 
 void TController::Compute(TPoint p, const TArrayPoint& route) {

@@ -66,6 +66,10 @@ class TWind {
     void SetStrength(int32_t v) { FStrength = v; }
     // Counts one tick; every FPeriod-th tick the force is the gust's strength, otherwise 0.
     void Tick();
+    // The ticks counted since the last gust, 0 .. period - 1 (0 at creation): the next gust
+    // comes after period - ticks more. Raises std::invalid_argument outside that range.
+    void SetPhase(int32_t ticks);
+    int32_t Period() const { return FPeriod; }
 
     int32_t FForce = 0;
 

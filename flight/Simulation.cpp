@@ -3,6 +3,7 @@
 #include "flight/Route.h"
 
 #include <cstddef>
+#include <stdexcept>
 
 void TSimulation::FindPath(int32_t width, int32_t height) {
     const auto columns = static_cast<std::size_t>(width > 0 ? width : 0);
@@ -17,6 +18,13 @@ void TSimulation::Launch(TCraftBody& craft) {
     FWind.emplace();
     FTraceLen = 0;
     FWind->SetStrength(1);
+}
+
+void TSimulation::SetWindPhase(int32_t ticks) {
+    if (!FWind) {
+        throw std::logic_error("The wind's phase is set before the simulation is launched");
+    }
+    FWind->SetPhase(ticks);
 }
 
 void TSimulation::Tick(const TTickControls& controls, TTickSide& side) {

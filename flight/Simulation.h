@@ -72,6 +72,8 @@ class TSimulation {
     const TArrayPoint& Trace() const { return FTrace; }
     int32_t TraceLen() const { return FTraceLen; }
     const TWind* Wind() const { return FWind ? &*FWind : nullptr; }
+    // The wind's phase (TWind::SetPhase), once launched; std::logic_error before.
+    void SetWindPhase(int32_t ticks);
     const TController* Controller() const { return FController ? &*FController : nullptr; }
 
   private:

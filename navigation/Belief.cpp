@@ -3,6 +3,7 @@
 #include "terrain/Near.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -52,4 +53,28 @@ void SortAndMerge(std::vector<THypothesis>& belief, std::size_t ordered) {
         std::sort(belief.begin(), belief.end(), InOrder);
     }
     MergeSame(belief);
+}
+
+double ProtectionRadius(std::span<const THypothesis> belief, TPoint centre, double risk,
+                        std::vector<double>& rings) {
+    // The belief's mass by whole pixels of distance from centre, rounded up; then the rings from
+    // the farthest in, until more than the risk lies outside.
+    rings.clear();
+    for (const THypothesis& h : belief) {
+        const double dx = h.Probe.X - centre.X;
+        const double dy = h.Probe.Y - centre.Y;
+        const auto ring = static_cast<std::size_t>(std::ceil(std::sqrt(dx * dx + dy * dy)));
+        if (ring >= rings.size()) {
+            rings.resize(ring + 1, 0.0);
+        }
+        rings[ring] += h.Weight;
+    }
+    double outside = 0;
+    for (std::size_t ring = rings.size(); ring-- > 0;) {
+        outside += rings[ring];
+        if (outside > risk) {
+            return static_cast<double>(ring);
+        }
+    }
+    return 0;
 }

@@ -43,6 +43,11 @@ inline constexpr auto InOrder = [](const THypothesis& a, const THypothesis& b) {
 // The weight of the hypotheses within 2 px of centre.
 double MassNear(std::span<const THypothesis> belief, TPoint centre);
 
+// The radius (px, whole, rounded up so that it errs wide) around centre outside which no more
+// than `risk` of the belief's weight lies; 0 when nothing needs leaving out. rings is scratch.
+double ProtectionRadius(std::span<const THypothesis> belief, TPoint centre, double risk,
+                        std::vector<double>& rings);
+
 // Orders the hypotheses and adds up those of the same point and phase. The first `ordered` are
 // in order already (the rest are merged in), or the whole belief is in order by X (every
 // hypothesis moved by the same X), when it is ordered column by column.

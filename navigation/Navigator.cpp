@@ -154,6 +154,28 @@ const TNavEstimate& TNavigator::Observe(const std::optional<TSampleBits>& raw) {
     return FEstimate;
 }
 
+const TNavEstimate& TNavigator::Observe(const TReading& reading) {
+    if (reading.Map && !FBelief.empty()) {
+        KeepOnMap(*reading.Map);
+    }
+    return Observe(reading.Sample);
+}
+
+void TNavigator::KeepOnMap(int32_t map) {
+    const auto elsewhere = [this, map](const THypothesis& h) {
+        return FAtlas.MapAt(h.Probe) != map;
+    };
+    if (std::all_of(FBelief.begin(), FBelief.end(), elsewhere)) {
+        Forget(); // what it held of the wind's phase stays
+        return;
+    }
+    std::erase_if(FBelief, elsewhere);
+    const double total = TotalWeight();
+    for (THypothesis& h : FBelief) {
+        h.Weight /= total;
+    }
+}
+
 void TNavigator::LearnCells(TSampleBits raw) {
     const std::optional<TSampleBits> expected = FAtlas.SampleAt(FPlace);
     if (!expected) {
@@ -315,26 +337,7 @@ bool TNavigator::Distinctive(TSampleBits sample) const {
 }
 
 double TNavigator::ProtectionRadius(TPoint centre) {
-    // The belief's mass by whole pixels of distance from centre, rounded up so that the radius
-    // errs wide; then the rings from the farthest in, until more than the risk lies outside.
-    FRings.clear();
-    for (const THypothesis& h : FBelief) {
-        const double dx = h.Probe.X - centre.X;
-        const double dy = h.Probe.Y - centre.Y;
-        const auto ring = static_cast<std::size_t>(std::ceil(std::sqrt(dx * dx + dy * dy)));
-        if (ring >= FRings.size()) {
-            FRings.resize(ring + 1, 0.0);
-        }
-        FRings[ring] += h.Weight;
-    }
-    double outside = 0;
-    for (std::size_t ring = FRings.size(); ring-- > 0;) {
-        outside += FRings[ring];
-        if (outside > ProtectionRisk) {
-            return static_cast<double>(ring);
-        }
-    }
-    return 0;
+    return ::ProtectionRadius(FBelief, centre, ProtectionRisk, FRings);
 }
 
 double TNavigator::Excess() const {

@@ -4,11 +4,11 @@
 // It is never told the wind, a move of the craft by the mouse or the true position. Each tick
 // it hears the motion the craft was commanded (one pixel right, the correction up; the wind may
 // add a pixel down that it is not told of) and, when a reading is taken, the sample under the
-// probe or that the probe reads no map. Its belief is a set of weighted hypotheses of the
-// probe's position in window client coordinates and of the wind's phase (a point-mass filter);
-// a fix is accepted only when the belief is unambiguous and the probe reads a map. When nothing
-// held agrees with a reading, or a place elsewhere matches it clearly better, it looks the
-// reading up over every map and accepts that only once the following readings confirm it.
+// probe with the map it lies over, or that the probe reads no map. Its belief is a set of weighted
+// hypotheses of the probe's position in window client coordinates and of the wind's phase (a
+// point-mass filter); a fix is accepted only when the belief is unambiguous and the probe reads a
+// map. When nothing held agrees with a reading, or a place elsewhere matches it clearly better, it
+// looks the reading up over every map and accepts that only once the following readings confirm it.
 //
 // Where its model ends it stays honest rather than sure: process noise, raised to what the
 // readings show of the motion beyond the model's own, spreads the belief over ground that reads
@@ -51,18 +51,22 @@ class TNavigator final : public TNavigationMethod {
     void Commanded(TPoint move) override { Predict(move); }
     // A reading at the probe: its sample, or std::nullopt where the probe reads no map.
     const TNavEstimate& Observe(const std::optional<TSampleBits>& sample);
-    // The reading's sample alone: which map lies under the probe the navigator works out itself.
-    const TNavEstimate& Observe(const TReading& reading) override {
-        return Observe(reading.Sample);
-    }
+    // The reading with the map it names, which is exact: a place on another map could not have
+    // read it (no place held on that map: the craft was moved, and the navigator starts again).
+    const TNavEstimate& Observe(const TReading& reading) override;
 
     const TNavEstimate& Estimate() const override { return FEstimate; }
     std::span<const THypothesis> Belief() const { return FBelief; }
+    // The share of the belief left out for its budget, held nowhere: the protection radius is
+    // endless at any risk below it.
+    double Dropped() const { return FDropped; }
 
   private:
     // Looks the sample up over every map; false when it is too plain to look up or nothing
     // is near enough.
     bool Relocate(TSampleBits sample);
+    // Keeps the places on map alone; forgets the place when none lies there.
+    void KeepOnMap(int32_t map);
     // Weighs the places just looked up by the readings kept since the place was lost.
     int32_t WeighByPast();
     // ReadingDistance of a past reading from the nearest place within reach pixels above or

@@ -5,7 +5,8 @@
 TSensor::TSensor(const TMapAtlas& atlas, const TSensorFaults& faults, uint32_t seed)
     : FAtlas(atlas), FFaults(faults), FRandom(seed) {
     const int length = atlas.SampleLength();
-    if (faults.SmudgedCells < 0 || faults.SmudgedCells > length || faults.StuckReadings < 0 ||
+    if (faults.SmudgedCells < 0 || faults.SmudgedCells > length || faults.BurstCells < 0 ||
+        faults.BurstCells > length || faults.StuckReadings < 0 ||
         !(faults.StuckChance >= 0 && faults.StuckChance <= 1)) {
         throw std::invalid_argument("Sensor faults out of their ranges");
     }
@@ -19,6 +20,11 @@ TReading TSensor::Read(TPoint trueProbe) {
                      FAtlas.MapAt(trueProbe)};
     if (FFaults.SmudgedCells > 0 && reading.Sample) {
         *reading.Sample = WithCellsFlipped(*reading.Sample, FSmudgeStart, FFaults.SmudgedCells);
+    }
+    if (FFaults.BurstCells > 0 && reading.Sample) {
+        const int first = std::uniform_int_distribution<int>(0, FAtlas.SampleLength() -
+                                                                    FFaults.BurstCells)(FRandom);
+        *reading.Sample = WithCellsFlipped(*reading.Sample, first, FFaults.BurstCells);
     }
     if (FFaults.StuckChance > 0) {
         if (FStuckLeft == 0 && std::bernoulli_distribution(FFaults.StuckChance)(FRandom)) {

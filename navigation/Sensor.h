@@ -15,6 +15,9 @@ struct TSensorFaults {
     // A smudge moving with the probe: this many neighbouring cells of the spiral, the same ones
     // every reading (from a place chosen once), read the other way.
     int SmudgedCells = 0;
+    // A burst: this many neighbouring cells of the spiral, from a place chosen anew each
+    // reading, read the other way.
+    int BurstCells = 0;
     // A stuck sensor: now and then (a chance of StuckChance a reading) every cell reads 0 for
     // StuckReadings readings.
     double StuckChance = 0;

@@ -19,6 +19,10 @@ void FillRaster(TRaster& raster, const TPixelReader& pixel) {
             raster.At(row, column) = Random(2);
         }
     }
+    FillPictureArea(raster, pixel);
+}
+
+void FillPictureArea(TRaster& raster, const TPixelReader& pixel) {
     for (int y = 0; y < PictureSpan; ++y) {
         for (int x = 0; x < PictureSpan; ++x) {
             raster.At(y + RasterMargin, x + RasterMargin) = pixel(x, y) > BackgroundColour ? 1 : 0;

@@ -33,6 +33,17 @@ struct TRaster {
 // 0x00BBGGRR; -1 outside the picture.
 using TPixelReader = std::function<int32_t(int x, int y)>;
 
+// Whether cell (row, column) lies in the random border, outside the picture's rows and columns
+// 10 .. 110.
+inline bool IsBorderCell(int row, int column) {
+    const auto outside = [](int i) { return i < RasterMargin || i >= RasterMargin + PictureSpan; };
+    return outside(row) || outside(column);
+}
+
+// For pixel rows y and, within each, pixel columns x from 0 to 100: cell (y + 10, x + 10) := 1
+// when the pixel is terrain, else 0. The border is left as it is.
+void FillPictureArea(TRaster& raster, const TPixelReader& pixel);
+
 // Every cell, row by row, := Random(2); then for pixel rows y and, within each, pixel columns
 // x from 0 to 100: cell (y + 10, x + 10) := 1 when the pixel is terrain, else 0.
 void FillRaster(TRaster& raster, const TPixelReader& pixel);

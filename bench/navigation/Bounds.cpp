@@ -25,6 +25,7 @@
 #include "tools/eval/IntegrityEval.h"
 #include "tools/eval/OutputNames.h"
 #include "tools/eval/Shares.h"
+#include "tools/eval/TrialWorld.h"
 
 #include <algorithm>
 #include <cmath>
@@ -249,9 +250,6 @@ struct TFlown {
 
 void UntoldMoveOntoEmptyGround(const TMapSet& maps, int crossings, uint32_t seed,
                                const TIntegrityRow& ours) {
-    const std::vector<TMapSite> sites = maps.Sites();
-    const TMapAtlas atlas(sites, maps.Spiral());
-    const std::vector<std::vector<TPoint>> targets = EmptyGroundTargets(atlas);
     std::vector<std::vector<TFlown>> flights(static_cast<std::size_t>(crossings));
     int64_t overMap = 0;
     int64_t accepted = 0;
@@ -274,7 +272,12 @@ void UntoldMoveOntoEmptyGround(const TMapSet& maps, int crossings, uint32_t seed
     std::vector<double> blind; // by step of every crossing, in order
     double oursBlind = 0;      // the same, weighted by whether ours accepted the step
     double movesBlindAtOnce = 0;
-    for (const std::vector<TFlown>& flight : flights) {
+    for (std::size_t crossing = 0; crossing < flights.size(); ++crossing) {
+        // Each crossing flew over maps of its own (their borders drawn anew).
+        const TMapAtlas atlas =
+            CrossingAtlas(FindScenario("nominal"), maps, seed, static_cast<int>(crossing));
+        const std::vector<std::vector<TPoint>> targets = EmptyGroundTargets(atlas);
+        const std::vector<TFlown>& flight = flights[crossing];
         std::vector<double> chance(flight.size(), 0.0);
         for (int t = MoveFirst; t <= MoveLast && t < static_cast<int>(flight.size()); ++t) {
             const TPoint old = flight[static_cast<std::size_t>(t)].Probe;
@@ -346,7 +349,7 @@ int main(int argc, char** argv) {
     const int crossings = argc > 1 ? std::atoi(argv[1]) : 100;
     const auto seed = static_cast<uint32_t>(argc > 2 ? std::atoi(argv[2]) : 1);
     TMapSet maps;
-    SetFixedRandomSeed(seed); // the maps' random borders, as terrain-eval seeds them
+    SetFixedRandomSeed(seed); // the maps as built; each crossing draws its own borders
     for (const TBmpPicture& picture : LoadMapPictures(TERRAIN_MAPS_DIR)) {
         maps.Add("map", picture.Reader());
     }

@@ -182,9 +182,8 @@ BENCHMARK(BM_NavigatorRelocation)->Arg(0)->Arg(5)->Unit(benchmark::kMillisecond)
 void BM_IntegrityScenario(benchmark::State& state, const char* scenario) {
     const TMapSet& maps = Ground().Maps;
     for (auto _ : state) {
-        SetFixedRandomSeed(1); // the made map sets' borders: the same every run
+        // Each crossing draws its maps' borders from its own stream of seed 1: the same every run.
         const TIntegrityRow row = EvaluateIntegrityScenario(maps, scenario, 5, 1);
-        SetFixedRandomSeed(std::nullopt);
         state.counters["step_cpu_median_us"] = row.MedianStepMicroseconds;
         state.counters["step_cpu_p999_us"] = row.P999StepMicroseconds;
     }

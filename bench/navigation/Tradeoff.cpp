@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     const int crossings = argc > 1 ? std::atoi(argv[1]) : 30;
     const auto seed = static_cast<uint32_t>(argc > 2 ? std::atoi(argv[2]) : 1);
     TMapSet maps;
-    SetFixedRandomSeed(seed);
+    SetFixedRandomSeed(seed); // the maps as built; each crossing draws its own borders
     for (const TBmpPicture& picture : LoadMapPictures(TERRAIN_MAPS_DIR)) {
         maps.Add("map", picture.Reader());
     }
@@ -52,7 +52,6 @@ int main(int argc, char** argv) {
             TNavParams params;
             params.CoastSteps = coast;
             params.WindSwitch = windSwitch;
-            SetFixedRandomSeed(seed); // the made map sets' borders: the same for every row
             const auto rows = EvaluateIntegrity(maps, crossings, seed, {}, params);
             double nominal = 0;
             double switched = 0;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
+#include <utility>
 
 namespace {
 struct TRoute {
@@ -77,6 +79,27 @@ TEST(Wind, GustsEveryFifthTickWithItsStrength) {
         forces.push_back(wind.FForce);
     }
     EXPECT_EQ(forces, (std::vector<int>{0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0}));
+}
+
+TEST(Wind, APhaseSetBringsTheNextGustSooner) {
+    // ticks counted since the last gust -> the tick (1 ..) of the first gust after it
+    const std::pair<int, int> cases[] = {{0, 5}, {1, 4}, {3, 2}, {4, 1}};
+    for (const auto& [phase, first] : cases) {
+        TWind wind;
+        wind.SetStrength(1);
+        wind.SetPhase(phase);
+        std::vector<int> forces;
+        for (int i = 0; i < 5; ++i) {
+            wind.Tick();
+            forces.push_back(wind.FForce);
+        }
+        std::vector<int> expected(5, 0);
+        expected[static_cast<std::size_t>(first - 1)] = 1;
+        EXPECT_EQ(forces, expected) << "phase " << phase;
+    }
+    TWind wind;
+    EXPECT_THROW(wind.SetPhase(-1), std::invalid_argument);
+    EXPECT_THROW(wind.SetPhase(5), std::invalid_argument);
 }
 
 TEST(Wind, StrengthZeroNeverPushes) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 TEST(Sensor, ASmudgeFlipsTheSameTenNeighbouringCellsOfEveryReading) {
     TGround ground;
     ground.Star(30, 30).Star(60, 50);
@@ -31,6 +33,29 @@ TEST(Sensor, ASmudgeFlipsTheSameTenNeighbouringCellsOfEveryReading) {
         ++first;
     }
     EXPECT_EQ(WithCellsFlipped(TSampleBits{}, first, 10), *smudge);
+}
+
+TEST(Sensor, ABurstFlipsARunOfNeighbouringCellsAtANewPlaceEachReading) {
+    TGround ground;
+    ground.Star(30, 30);
+    const auto spiral = MakeSpiral(100);
+    const TMapAtlas atlas(ground.Sites(), *spiral);
+    TSensor burst(atlas, TSensorFaults{.BurstCells = 6}, 7);
+    const TSampleBits truth = *atlas.SampleAt(OnMap(30, 30));
+    std::set<int> places;
+    for (int i = 0; i < 20; ++i) {
+        const TSampleBits read = *burst.Read(OnMap(30, 30)).Sample;
+        const TSampleBits flipped{read.Lo ^ truth.Lo, read.Hi ^ truth.Hi};
+        int first = 0;
+        while (first < 94 && WithCellsFlipped(TSampleBits{}, first, 6) != flipped) {
+            ++first;
+        }
+        ASSERT_EQ(WithCellsFlipped(TSampleBits{}, first, 6), flipped)
+            << "six cells one after another in the spiral, reading " << i;
+        places.insert(first);
+    }
+    EXPECT_GT(places.size(), 10U) << "the burst moves from reading to reading";
+    EXPECT_FALSE(burst.Read(TPoint{5, 5}).Sample) << "over no map it reads no map";
 }
 
 TEST(Sensor, AStuckSensorReadsEveryCellZeroAndNoMapOverNone) {

@@ -8,136 +8,58 @@
 #include "tools/eval/NavFlight.h"
 #include "tools/eval/OutputNames.h"
 #include "tools/eval/Shares.h"
+#include "tools/eval/TrialWorld.h"
 
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <limits>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <stdexcept>
 
 namespace {
 
-// The wind as it blows: the modelled one (a pixel down every fifth step, the demo's wind box),
-// switched on and off every 20 to 80 steps, gusts of a pixel at random steps (a chance of 1 in 5:
-// the same mean), 2-pixel gusts every fifth step, 1-pixel gusts upward every fifth step.
-enum class TWind { Modelled, Switching, RandomGusts, TwoPixel, Upward };
-// A move of the craft once a crossing: its probe put left of a map (on one of its rows), on a
-// map's first row or column inside it, inside it where it reads something, inside it where it
-// reads nothing, anywhere inside it; or a slip of 1 to 3 pixels up or down.
-enum class TMove { None, LeftOfMap, Edge, Interior, EmptyGround, AnywhereOnAMap, Slip };
-// The demo's maps, or map sets made here: four identical twins (the first map, its border
-// too), periodic stars, stripes, a single star.
-enum class TMaps { Demo, Twins, Periodic, Stripes, SingleStar };
+// The wind reseeds the process-wide generator when it is made: flights made on several threads
+// are made one at a time.
+std::mutex FlightMaking;
 
-struct TScenario {
-    const char* Name;
-    TSensorFaults Sensor{};
-    TWind Wind = TWind::Modelled;
-    TMove Move = TMove::None;
-    bool Told = false;      // the navigator is told of the move (not where to)
-    bool LateStart = false; // it starts knowing nothing at a random step of every crossing
-    TMaps Maps = TMaps::Demo;
-};
-
-const TScenario Scenarios[] = {
-    {"nominal"},
-    {"wrong cells 8", {.WrongCells = 8}},
-    {"wrong cells 12", {.WrongCells = 12}},
-    {"wrong cells 20", {.WrongCells = 20}},
-    {"wrong cells 30", {.WrongCells = 30}},
-    {"run of 10 spiral cells wrong", {.SmudgedCells = 10}},
-    {"run of 20 spiral cells wrong", {.SmudgedCells = 20}},
-    {"stuck sensor", {.StuckChance = 0.01, .StuckReadings = 5}},
-    {"wind switched", {}, TWind::Switching},
-    {"gusts at random steps", {}, TWind::RandomGusts},
-    {"2-px gusts", {}, TWind::TwoPixel},
-    {"upward gusts", {}, TWind::Upward},
-    {"move left of a map (told)", {}, TWind::Modelled, TMove::LeftOfMap, true},
-    {"move left of a map (untold)", {}, TWind::Modelled, TMove::LeftOfMap, false},
-    {"move onto a map's edge (told)", {}, TWind::Modelled, TMove::Edge, true},
-    {"move onto a map's edge (untold)", {}, TWind::Modelled, TMove::Edge, false},
-    {"move into a map (told)", {}, TWind::Modelled, TMove::Interior, true},
-    {"move into a map (untold)", {}, TWind::Modelled, TMove::Interior, false},
-    {"move onto empty ground (told)", {}, TWind::Modelled, TMove::EmptyGround, true},
-    {"move onto empty ground (untold)", {}, TWind::Modelled, TMove::EmptyGround, false},
-    {"slips of 1-3 px (untold)", {}, TWind::Modelled, TMove::Slip, false},
-    {"late start", {}, TWind::Modelled, TMove::None, false, true},
-    // The made map sets, each with a move a crossing (told) to anywhere on a map.
-    {.Name = "maps: identical twins",
-     .Move = TMove::AnywhereOnAMap,
-     .Told = true,
-     .Maps = TMaps::Twins},
-    {.Name = "maps: periodic stars",
-     .Move = TMove::AnywhereOnAMap,
-     .Told = true,
-     .Maps = TMaps::Periodic},
-    {.Name = "maps: stripes", .Move = TMove::AnywhereOnAMap, .Told = true, .Maps = TMaps::Stripes},
-    {.Name = "maps: a single star",
-     .Move = TMove::AnywhereOnAMap,
-     .Told = true,
-     .Maps = TMaps::SingleStar},
-};
-
-// A star of 5-pixel arms and diagonals of 3 around (cx, cy).
-bool OnStar(int x, int y, int cx, int cy) {
-    const int dx = x - cx;
-    const int dy = y - cy;
-    return (dx == 0 && std::abs(dy) <= 5) || (dy == 0 && std::abs(dx) <= 5) ||
-           (std::abs(dx) == std::abs(dy) && std::abs(dx) <= 3);
-}
-
-constexpr int32_t Terrain = 0x00FFFFFF;
-constexpr int32_t Ground = 0;
-
-// The map set of a scenario; the demo's own is given.
-std::unique_ptr<TMapSet> MakeMaps(TMaps kind, const TMapSet& demo) {
-    if (kind == TMaps::Demo) {
-        return nullptr;
-    }
-    auto maps = std::make_unique<TMapSet>();
-    for (int m = 0; m < 4; ++m) {
-        const std::string name = "map" + std::to_string(m + 1);
-        switch (kind) {
-        case TMaps::Demo:
-            break;
-        case TMaps::Twins:
-            maps->AddRaster(name, demo.Maps().at(0).Raster);
-            break;
-        case TMaps::Periodic:
-            maps->Add(name, [](int x, int y) {
-                return OnStar(x % 25, y % 25, 12, 12) ? Terrain : Ground;
-            });
-            break;
-        case TMaps::Stripes:
-            maps->Add(name, [](int, int y) { return y % 10 < 2 ? Terrain : Ground; });
-            break;
-        case TMaps::SingleStar:
-            maps->Add(name, [](int x, int y) { return OnStar(x, y, 50, 50) ? Terrain : Ground; });
-            break;
-        }
-    }
-    return maps;
-}
+// Pixels above or below the route's start at which a crossing may start.
+constexpr int StartSpread = 10;
 
 int32_t Uniform(std::mt19937& random, int32_t least, int32_t most) {
     return std::uniform_int_distribution<int32_t>(least, most)(random);
 }
 
 // Where a move of the kind puts the probe, from probe.
-TPoint MoveTarget(TMove kind, const TMapAtlas& atlas, TPoint probe, std::mt19937& random) {
-    if (kind == TMove::LeftOfMap) {
+TPoint MoveTarget(const TScenario& scenario, const TMapAtlas& atlas, TPoint probe,
+                  std::mt19937& random) {
+    const TTrialMove kind = scenario.Move;
+    if (kind == TTrialMove::LeftOfMap) {
         return PointLeftOfAMap(atlas, random);
     }
-    if (kind == TMove::Slip) {
-        const int32_t by = Uniform(random, 1, 3);
+    if (kind == TTrialMove::Slip) {
+        const int32_t by = Uniform(random, scenario.MoveLeast, scenario.MoveMost);
         return TPoint{probe.X, probe.Y + (Uniform(random, 0, 1) == 0 ? -by : by)};
+    }
+    if (kind == TTrialMove::Jump) { // a short way in any direction, onto a map
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const double angle = std::uniform_real_distribution<double>(0, 2 * M_PI)(random);
+            const double by = Uniform(random, scenario.MoveLeast, scenario.MoveMost);
+            const TPoint p{probe.X + static_cast<int32_t>(std::lround(by * std::cos(angle))),
+                           probe.Y + static_cast<int32_t>(std::lround(by * std::sin(angle)))};
+            if (p != probe && atlas.SampleAt(p)) {
+                return p;
+            }
+        }
+        return probe; // no map within reach: no move
     }
     for (;;) {
         const TMapRect& r = atlas.Rect(Uniform(random, 0, atlas.MapCount() - 1));
         TPoint p{Uniform(random, r.Left + 1, r.Left + r.Width - 1),
                  Uniform(random, r.Top + 1, r.Top + r.Height - 1)};
-        if (kind == TMove::Edge) { // the first row or column inside the map, either side
+        if (kind == TTrialMove::Edge) { // the first row or column inside the map, either side
             switch (Uniform(random, 0, 3)) {
             case 0:
                 p.X = r.Left + 1;
@@ -158,8 +80,9 @@ TPoint MoveTarget(TMove kind, const TMapAtlas& atlas, TPoint probe, std::mt19937
             continue;
         }
         const bool empty = sample->Empty();
-        if ((kind == TMove::EmptyGround && empty) || (kind == TMove::Interior && !empty) ||
-            kind == TMove::Edge || kind == TMove::AnywhereOnAMap) {
+        if ((kind == TTrialMove::EmptyGround && empty) ||
+            (kind == TTrialMove::Interior && !empty) || kind == TTrialMove::Edge ||
+            kind == TTrialMove::AnywhereOnAMap) {
             return p;
         }
     }
@@ -171,26 +94,75 @@ double ThreadSeconds() {
     return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
-TIntegrityRow Fly(const TScenario& scenario, const TMapAtlas& atlas, int crossings, uint32_t seed,
-                  const TMethodMaker& method, const TIntegrityObserver& observe) {
-    std::mt19937 random(seed);
-    TNavigatedSteering steering(atlas, method(atlas), scenario.Sensor, seed + 1);
+// The protection radius the navigator's belief gives at each of IntegrityRisks.
+std::array<double, IntegrityRisks.size()> RadiiAtRisks(const TNavigator& navigator, TPoint centre,
+                                                       std::vector<double>& rings) {
+    std::array<double, IntegrityRisks.size()> radii{};
+    for (std::size_t i = 0; i < IntegrityRisks.size(); ++i) {
+        radii[i] = navigator.Dropped() > IntegrityRisks[i]
+                       ? std::numeric_limits<double>::infinity()
+                       : ProtectionRadius(navigator.Belief(), centre, IntegrityRisks[i], rings);
+    }
+    return radii;
+}
+
+// What the steps of a scenario add up to across its crossings.
+struct TRunState {
+    TIntegrityRow& Row;
+    std::vector<double> Costs;
+    std::vector<double> Rings;
+};
+
+// One crossing: its world drawn from its own stream, the method made anew over its maps (as at
+// a start of the demo), flown from the route's start to the wrap-around.
+void FlyCrossing(const TScenario& scenario, const TMapSet& demo, uint32_t seed, int crossing,
+                 const TMethodMaker& method, const TIntegrityObserver& observe, TRunState& run) {
+    TIntegrityRow& row = run.Row;
+    std::mt19937 random = CrossingRandom(seed, scenario.Name, crossing);
+    TWorldHash world;
+    const TMapAtlas atlas = CrossingAtlas(scenario, demo, random, world);
+    const uint32_t sensorSeed = random();
+    const int32_t start = Uniform(random, -StartSpread, StartSpread);
+    const int moveAt = Uniform(random, 50, 450);
+    const int startAt = Uniform(random, 20, 300);
+    bool windOn = Uniform(random, 0, 1) == 0;
+    int64_t nextSwitch = Uniform(random, scenario.SwitchLeast, scenario.SwitchMost);
+    TNavigatedSteering steering(atlas, method(atlas), scenario.Sensor, sensorSeed);
+    std::unique_lock made(FlightMaking);
     TFlight flight(steering);
-    TIntegrityRow row;
-    row.Scenario = scenario.Name;
-    bool windOn = true;
-    int64_t step = 0;
-    int64_t nextSwitch = Uniform(random, 20, 80);
+    made.unlock();
+    const int32_t period = flight.Sim.Wind()->Period();
+    const int32_t phase = Uniform(random, 0, period - 1);
+    flight.Sim.SetWindPhase(phase);
+    flight.Craft.SetTop(flight.Sim.StartTop() + start);
+    steering.Reset(flight.Craft.Probe());
+    for (const int64_t drawn : {int64_t{sensorSeed}, int64_t{start}, int64_t{moveAt},
+                                int64_t{startAt}, int64_t{windOn}, nextSwitch, int64_t{phase}}) {
+        world.Add(static_cast<uint64_t>(drawn));
+    }
+    const TNavigator* navigator = steering.MethodAs<TNavigator>();
+    row.RiskMeasured = navigator != nullptr;
+    // The belief is read at the reading, before the tick's commanded move moves it on.
+    std::array<double, IntegrityRisks.size()> radii{};
+    if (navigator != nullptr) {
+        flight.Side.Observed = [&] {
+            if (flight.Side.Seen.Accepted()) {
+                radii = RadiiAtRisks(*navigator, flight.Side.Seen.Probe, run.Rings);
+            }
+        };
+    }
+    TWorldHash flown;
+    TWorldHash path;
     int64_t wrongRun = 0;
-    int trial = -1; // steps over a map since the last move, until a good fix; -1: none under way
-    std::vector<double> costs;
-    for (int crossing = 0; crossing < crossings; ++crossing) {
-        const int moveAt = Uniform(random, 50, 450);
-        const int startAt = Uniform(random, 20, 300);
-        flight.Side.WrappedAround = false;
-        for (int t = 0; !flight.Side.WrappedAround; ++t, ++step) {
-            if (scenario.Move != TMove::None && t == moveAt) {
-                const TPoint to = MoveTarget(scenario.Move, atlas, flight.Craft.Probe(), random);
+    int trial = -1; // steps over a map since the move, until a good fix; -1: none under way
+    bool moved = false;
+    bool wrongSinceMove = false;
+    for (int t = 0; !flight.Side.WrappedAround; ++t) {
+        if (scenario.Move != TTrialMove::None && t == moveAt) {
+            const TPoint to = MoveTarget(scenario, atlas, flight.Craft.Probe(), random);
+            world.Add(static_cast<uint32_t>(to.X));
+            world.Add(static_cast<uint32_t>(to.Y));
+            if (to != flight.Craft.Probe()) {
                 flight.Craft.SetLeft(to.X);
                 flight.Craft.SetTop(to.Y - CraftHeight / 2);
                 if (scenario.Told) {
@@ -198,68 +170,120 @@ TIntegrityRow Fly(const TScenario& scenario, const TMapAtlas& atlas, int crossin
                 }
                 ++row.Moves;
                 trial = 0;
+                moved = true;
             }
-            if (scenario.LateStart && t == startAt) {
-                steering.Method().Forget();
-            }
-            const TPoint probe = flight.Craft.Probe();
-            const bool wind =
-                scenario.Wind == TWind::Modelled || (scenario.Wind == TWind::Switching && windOn);
-            const double before = ThreadSeconds();
-            flight.Tick(wind);
-            costs.push_back(ThreadSeconds() - before);
-            // The winds the navigator does not model push the craft after its step.
-            int32_t push = 0;
-            if (scenario.Wind == TWind::RandomGusts) {
-                push = std::bernoulli_distribution(0.2)(random) ? 1 : 0;
-            } else if (scenario.Wind == TWind::TwoPixel) {
-                push = step % 5 == 4 ? 2 : 0;
-            } else if (scenario.Wind == TWind::Upward) {
-                push = step % 5 == 4 ? -1 : 0;
-            }
-            flight.Craft.SetTop(flight.Craft.Top() + push);
-            if (scenario.Wind == TWind::Switching && step >= nextSwitch) {
-                windOn = !windOn;
-                nextSwitch = step + Uniform(random, 20, 80);
-            }
+        }
+        if (scenario.LateStart && t == startAt) {
+            steering.Method().Forget();
+        }
+        const TPoint probe = flight.Craft.Probe();
+        const bool wind = scenario.Wind == TTrialWind::Modelled ||
+                          (scenario.Wind == TTrialWind::Switching && windOn);
+        const double before = ThreadSeconds();
+        flight.Tick(wind);
+        run.Costs.push_back(ThreadSeconds() - before);
+        // The winds the navigator does not model push the craft after its step.
+        int32_t push = 0;
+        const bool gustStep = (t + phase) % period == period - 1;
+        if (scenario.Wind == TTrialWind::RandomGusts) {
+            push = std::bernoulli_distribution(scenario.GustChance)(random) ? 1 : 0;
+        } else if (scenario.Wind == TTrialWind::TwoPixel) {
+            push = gustStep ? 2 : 0;
+        } else if (scenario.Wind == TTrialWind::Upward) {
+            push = gustStep ? -1 : 0;
+        }
+        flight.Craft.SetTop(flight.Craft.Top() + push);
+        if (scenario.Wind == TTrialWind::Switching && t >= nextSwitch) {
+            windOn = !windOn;
+            nextSwitch = t + Uniform(random, scenario.SwitchLeast, scenario.SwitchMost);
+        }
 
-            // The step as the navigator answered it, judged against the true probe.
-            const TNavEstimate& seen = flight.Side.Seen;
-            const std::optional<TSampleBits> truth = atlas.SampleAt(probe);
-            const bool overMap = truth.has_value();
-            if (observe) {
-                observe(TIntegrityStep{
-                    .Crossing = crossing, .Tick = t, .Probe = probe, .Truth = truth, .Seen = seen});
-            }
-            ++row.Steps;
-            row.StepsOverMap += overMap ? 1 : 0;
-            if (trial >= 0 && overMap) {
-                ++trial;
-            }
-            if (!seen.Accepted()) {
-                wrongRun = 0;
-                continue;
-            }
-            row.AcceptedOverMap += overMap ? 1 : 0;
-            const double error = std::hypot(static_cast<double>(seen.Probe.X - probe.X),
-                                            static_cast<double>(seen.Probe.Y - probe.Y));
-            row.ErrorAndRadius.emplace_back(static_cast<float>(error),
-                                            static_cast<float>(seen.ProtectionRadius));
-            row.LargestError = std::max(row.LargestError, error);
-            row.Misleading += error > seen.ProtectionRadius ? 1 : 0;
-            if (!IsNear(seen.Probe, probe)) {
-                ++row.WrongAccepted;
-                row.LongestWrongRun = std::max(row.LongestWrongRun, ++wrongRun);
-            } else {
-                wrongRun = 0;
-                if (trial >= 0 && overMap) {
-                    row.Relocations.push_back(trial);
-                    trial = -1;
+        // The step as the navigator answered it, judged against the true probe.
+        const TNavEstimate& seen = flight.Side.Seen;
+        const std::optional<TSampleBits> truth = atlas.SampleAt(probe);
+        const bool overMap = truth.has_value();
+        flown.Add(static_cast<uint32_t>(probe.X));
+        flown.Add(static_cast<uint32_t>(probe.Y));
+        flown.Add(truth ? truth->Lo : ~uint64_t{0});
+        flown.Add(truth ? truth->Hi : ~uint64_t{0});
+        if (overMap) {
+            path.Add(static_cast<uint32_t>(probe.X));
+            path.Add(static_cast<uint32_t>(probe.Y));
+        }
+        if (observe) {
+            observe(TIntegrityStep{.Crossing = crossing,
+                                   .World = atlas,
+                                   .Tick = t,
+                                   .Probe = probe,
+                                   .Truth = truth,
+                                   .Seen = seen});
+        }
+        ++row.Steps;
+        row.StepsOverMap += overMap ? 1 : 0;
+        if (trial >= 0 && overMap) {
+            ++trial;
+        }
+        if (!seen.Accepted()) {
+            wrongRun = 0;
+            continue;
+        }
+        row.AcceptedOverMap += overMap ? 1 : 0;
+        const double error = std::hypot(static_cast<double>(seen.Probe.X - probe.X),
+                                        static_cast<double>(seen.Probe.Y - probe.Y));
+        row.ErrorAndRadius.emplace_back(static_cast<float>(error),
+                                        static_cast<float>(seen.ProtectionRadius));
+        row.LargestError = std::max(row.LargestError, error);
+        row.Misleading += error > seen.ProtectionRadius ? 1 : 0;
+        const bool hazardous = error > AlertLimit;
+        if (overMap && seen.ProtectionRadius <= AlertLimit) {
+            ++row.Available;
+            row.HazardousAvailable += hazardous ? 1 : 0;
+            row.MisleadingAvailable += error > seen.ProtectionRadius ? 1 : 0;
+        }
+        if (navigator != nullptr) {
+            for (std::size_t i = 0; i < radii.size(); ++i) {
+                row.MisleadingAtRisk[i] += error > radii[i] ? 1 : 0;
+                if (overMap && radii[i] <= AlertLimit) {
+                    ++row.AvailableAtRisk[i];
+                    row.HazardousAtRisk[i] += hazardous ? 1 : 0;
                 }
             }
         }
-        trial = -1; // back at the known start: not relocated by itself
+        if (!IsNear(seen.Probe, probe)) {
+            ++row.WrongAccepted;
+            row.LongestWrongRun = std::max(row.LongestWrongRun, ++wrongRun);
+            if (moved) {
+                ++row.WrongAfterMoves;
+                wrongSinceMove = true;
+            }
+        } else {
+            wrongRun = 0;
+            if (trial >= 0 && overMap) {
+                row.Relocations.push_back(trial);
+                trial = -1;
+            }
+        }
     }
+    row.MovesWithWrong += wrongSinceMove ? 1 : 0;
+    row.Worlds.push_back(world.Value());
+    row.Flights.push_back(flown.Value());
+    row.Paths.push_back(path.Value());
+}
+
+TIntegrityRow Fly(const TScenario& scenario, const TMapSet& demo, int crossings, uint32_t seed,
+                  const TMethodMaker& method, const TIntegrityObserver& observe) {
+    TIntegrityRow row;
+    row.Scenario = scenario.Name;
+    row.Class = TrialClass(scenario);
+    const TSensorFaults& faults = scenario.Sensor;
+    row.Modelled = row.Class == TTrialClass::CanTell && scenario.Maps == TTrialMaps::Demo &&
+                   faults.WrongCells == 0 && faults.SmudgedCells == 0 && faults.BurstCells == 0 &&
+                   faults.StuckChance == 0;
+    TRunState run{row, {}, {}};
+    for (int crossing = 0; crossing < crossings; ++crossing) {
+        FlyCrossing(scenario, demo, seed, crossing, method, observe, run);
+    }
+    std::vector<double>& costs = run.Costs;
     std::sort(costs.begin(), costs.end());
     if (!costs.empty()) {
         const auto at = static_cast<std::size_t>(0.999 * static_cast<double>(costs.size() - 1));
@@ -267,6 +291,11 @@ TIntegrityRow Fly(const TScenario& scenario, const TMapAtlas& atlas, int crossin
         row.MedianStepMicroseconds = 1e6 * costs[costs.size() / 2];
     }
     return row;
+}
+
+int Distinct(std::vector<uint64_t> hashes) {
+    std::sort(hashes.begin(), hashes.end());
+    return static_cast<int>(std::unique(hashes.begin(), hashes.end()) - hashes.begin());
 }
 
 } // namespace
@@ -279,12 +308,52 @@ std::optional<int> TIntegrityRow::RelocationPercentile(double share) const {
     return PercentileOfTrials(Relocations, Moves, share);
 }
 
-std::vector<std::string> IntegrityScenarioNames() {
-    std::vector<std::string> names;
-    for (const TScenario& scenario : Scenarios) {
-        names.emplace_back(scenario.Name);
+int TIntegrityRow::DistinctWorlds() const {
+    return Distinct(Worlds);
+}
+
+int TIntegrityRow::DistinctFlights() const {
+    return Distinct(Flights);
+}
+
+int TIntegrityRow::DistinctPaths() const {
+    return Distinct(Paths);
+}
+
+void TIntegrityRow::Absorb(const TIntegrityRow& o) {
+    const auto append = [](auto& into, const auto& from) {
+        into.insert(into.end(), from.begin(), from.end());
+    };
+    Steps += o.Steps;
+    StepsOverMap += o.StepsOverMap;
+    AcceptedOverMap += o.AcceptedOverMap;
+    WrongAccepted += o.WrongAccepted;
+    LargestError = std::max(LargestError, o.LargestError);
+    LongestWrongRun = std::max(LongestWrongRun, o.LongestWrongRun);
+    Misleading += o.Misleading;
+    append(Relocations, o.Relocations);
+    Moves += o.Moves;
+    P999StepMicroseconds = std::max(P999StepMicroseconds, o.P999StepMicroseconds);
+    MedianStepMicroseconds = std::max(MedianStepMicroseconds, o.MedianStepMicroseconds);
+    append(ErrorAndRadius, o.ErrorAndRadius);
+    WrongAfterMoves += o.WrongAfterMoves;
+    MovesWithWrong += o.MovesWithWrong;
+    Available += o.Available;
+    HazardousAvailable += o.HazardousAvailable;
+    MisleadingAvailable += o.MisleadingAvailable;
+    RiskMeasured = RiskMeasured && o.RiskMeasured;
+    for (std::size_t i = 0; i < IntegrityRisks.size(); ++i) {
+        AvailableAtRisk[i] += o.AvailableAtRisk[i];
+        HazardousAtRisk[i] += o.HazardousAtRisk[i];
+        MisleadingAtRisk[i] += o.MisleadingAtRisk[i];
     }
-    return names;
+    append(Worlds, o.Worlds);
+    append(Flights, o.Flights);
+    append(Paths, o.Paths);
+}
+
+std::vector<std::string> IntegrityScenarioNames() {
+    return ScenarioNames(TuningScenarios());
 }
 
 TIntegrityRow EvaluateIntegrityScenario(const TMapSet& demo, const std::string& name, int crossings,
@@ -298,23 +367,21 @@ TIntegrityRow EvaluateIntegrityScenario(const TMapSet& demo, const std::string& 
 TIntegrityRow EvaluateIntegrityScenario(const TMapSet& demo, const std::string& name, int crossings,
                                         uint32_t seed, const TMethodMaker& method,
                                         const TIntegrityObserver& observe) {
-    const auto scenario = std::find_if(std::begin(Scenarios), std::end(Scenarios),
-                                       [&name](const TScenario& s) { return name == s.Name; });
-    if (scenario == std::end(Scenarios)) {
-        throw std::invalid_argument("no integrity scenario is called " + name);
-    }
-    const std::unique_ptr<TMapSet> made = MakeMaps(scenario->Maps, demo);
-    const TMapSet& maps = made ? *made : demo;
-    const std::vector<TMapSite> sites = maps.Sites();
-    const TMapAtlas atlas(sites, maps.Spiral());
-    return Fly(*scenario, atlas, crossings, seed, method, observe);
+    return Fly(FindScenario(name), demo, crossings, seed, method, observe);
 }
 
 std::vector<TIntegrityRow> EvaluateIntegrity(const TMapSet& demo, int crossings, uint32_t seed,
                                              const TIntegrityProgress& progress,
                                              const TNavParams& params) {
+    return EvaluateIntegrity(TuningScenarios(), demo, crossings, seed, progress, params);
+}
+
+std::vector<TIntegrityRow> EvaluateIntegrity(std::span<const TScenario> scenarios,
+                                             const TMapSet& demo, int crossings, uint32_t seed,
+                                             const TIntegrityProgress& progress,
+                                             const TNavParams& params) {
     std::vector<TIntegrityRow> rows;
-    const std::vector<std::string> names = IntegrityScenarioNames();
+    const std::vector<std::string> names = ScenarioNames(scenarios);
     for (const std::string& name : names) {
         rows.push_back(EvaluateIntegrityScenario(demo, name, crossings, seed, params));
         if (progress) {
@@ -361,7 +428,9 @@ std::string IntegrityMarkdown(const std::vector<TIntegrityRow>& rows, int crossi
                 " | " + Fixed(r.P999StepMicroseconds, 0) + " µs |\n";
     }
     text += "\n" + std::to_string(crossings) +
-            " crossings of the window per scenario, steered by the navigator. Misleading: an "
+            " crossings of the window per scenario, each a world of its own (the maps' random "
+            "borders drawn anew, the wind's phase and the start at random, the navigator made "
+            "anew), steered by the navigator. Misleading: an "
             "accepted estimate farther from the true probe than the protection radius it "
             "stated. Relocation: steps over a map from a move until the first accepted estimate "
             "within 2 px; a move after which the crossing ended first counts as never.\n";

@@ -7,32 +7,77 @@
 #pragma once
 
 #include "navigation/Navigator.h"
+#include "terrain/Near.h"
 #include "tools/eval/MapSet.h"
+#include "tools/eval/TrialSets.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+// The one alert limit (px): an accepted estimate farther off than this is hazardously misleading
+// (wrong), and a step is available when accepted with a protection radius within it.
+inline constexpr double AlertLimit = NearFixDistance;
+// The integrity risks at which the navigator's belief is read: the protection radius that leaves
+// out no more than each of them.
+inline constexpr std::array<double, 5> IntegrityRisks = {1e-2, 1e-3, 1e-4, 1e-5, 1e-6};
+
 struct TIntegrityRow {
     std::string Scenario;
+    TTrialClass Class = TTrialClass::CanTell;
+    // Flown in the world the navigator models: the demo's maps, a sound sensor, the modelled
+    // wind, no move it is not told of.
+    bool Modelled = false;
     int64_t Steps = 0;
     int64_t StepsOverMap = 0;
     int64_t AcceptedOverMap = 0;
-    int64_t WrongAccepted = 0;       // accepted estimates more than 2 px from the true probe
-    double LargestError = 0;         // px, of the accepted estimates
-    int64_t LongestWrongRun = 0;     // consecutive steps with a wrong accepted estimate
-    int64_t Misleading = 0;          // accepted, and off by more than the protection radius
-    std::vector<int> Relocations;    // steps over a map from a move to the first good fix
-    int Moves = 0;                   // moves made (each a relocation trial)
+    int64_t WrongAccepted = 0;    // accepted estimates more than 2 px from the true probe
+    double LargestError = 0;      // px, of the accepted estimates
+    int64_t LongestWrongRun = 0;  // consecutive steps with a wrong accepted estimate
+    int64_t Misleading = 0;       // accepted, and off by more than the protection radius
+    std::vector<int> Relocations; // steps over a map from a move to the first good fix
+    int Moves = 0;                // moves made (each a relocation trial)
+    // From each move to its crossing's end: the wrong accepted estimates, and the moves after
+    // which there was any.
+    int64_t WrongAfterMoves = 0;
+    int MovesWithWrong = 0;
+    // Accepted over a map with a protection radius within the alert limit; of them, those more
+    // than the alert limit off, and those off by more than the radius.
+    int64_t Available = 0;
+    int64_t HazardousAvailable = 0;
+    int64_t MisleadingAvailable = 0;
+    // Read from the navigator's belief at each of IntegrityRisks (when the method is the
+    // navigator): the accepted steps over a map whose radius at that risk lies within the alert
+    // limit, those of them more than the alert limit off, and the accepted steps off by more than
+    // the radius at that risk.
+    bool RiskMeasured = false;
+    std::array<int64_t, IntegrityRisks.size()> AvailableAtRisk{};
+    std::array<int64_t, IntegrityRisks.size()> HazardousAtRisk{};
+    std::array<int64_t, IntegrityRisks.size()> MisleadingAtRisk{};
+    // One hash per crossing of the world it flew (the maps with their borders, the wind's phase,
+    // the start, the faults' seed, the moves) and of the flight itself (the true probe and what
+    // it read, step by step).
+    std::vector<uint64_t> Worlds;
+    std::vector<uint64_t> Flights;
+    // And of the true probe's path over the maps alone: crossings steered back onto the route
+    // may fly the same path there although their worlds differ.
+    std::vector<uint64_t> Paths;
     double P999StepMicroseconds = 0; // processor time of a whole tick
     double MedianStepMicroseconds = 0;
     // Every accepted step: its error and its protection radius (px), for the Stanford diagram.
     std::vector<std::pair<float, float>> ErrorAndRadius;
 
     double AcceptedPercent() const;
+    int DistinctWorlds() const;
+    int DistinctFlights() const;
+    int DistinctPaths() const;
+    // Adds the other row's counts (the same scenario flown with another seed).
+    void Absorb(const TIntegrityRow& other);
     // Nearest-rank percentile of the relocations, moves never relocated counting as endless.
     std::optional<int> RelocationPercentile(double share) const;
 };
@@ -43,7 +88,8 @@ using TIntegrityProgress = std::function<void(const std::string& scenario, doubl
 // without fault (none over no map) and the method's answer to its reading.
 struct TIntegrityStep {
     int Crossing = 0;
-    int Tick = 0; // within the crossing
+    const TMapAtlas& World; // the crossing's maps
+    int Tick = 0;           // within the crossing
     TPoint Probe;
     std::optional<TSampleBits> Truth;
     const TNavEstimate& Seen;
@@ -52,14 +98,19 @@ using TIntegrityObserver = std::function<void(const TIntegrityStep&)>;
 // The method a scenario is flown with, made over the scenario's maps.
 using TMethodMaker = std::function<std::unique_ptr<TNavigationMethod>(const TMapAtlas&)>;
 
-// Every scenario over the demo's maps (demo) and over map sets the tool makes; crossings per
-// scenario, seed for every random choice, the navigator made with params.
+// Every scenario of the set (by default the tuning set) over the demo's maps (demo) and over
+// map sets the tool makes; crossings per scenario, each a world of its own drawn with seed, the
+// navigator made with params.
 std::vector<TIntegrityRow> EvaluateIntegrity(const TMapSet& demo, int crossings, uint32_t seed,
                                              const TIntegrityProgress& progress = {},
                                              const TNavParams& params = {});
-// The scenarios' names, in the table's order.
+std::vector<TIntegrityRow> EvaluateIntegrity(std::span<const TScenario> scenarios,
+                                             const TMapSet& demo, int crossings, uint32_t seed,
+                                             const TIntegrityProgress& progress = {},
+                                             const TNavParams& params = {});
+// The tuning scenarios' names, in the table's order.
 std::vector<std::string> IntegrityScenarioNames();
-// One scenario by its name; std::invalid_argument for a name that is none.
+// One scenario (of either set) by its name; std::invalid_argument for a name that is none.
 TIntegrityRow EvaluateIntegrityScenario(const TMapSet& demo, const std::string& name, int crossings,
                                         uint32_t seed, const TNavParams& params = {});
 // The same, flown with the method made by `method`, every step shown to `observe`.

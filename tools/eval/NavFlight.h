@@ -8,6 +8,7 @@
 #include "tools/eval/DemoLayout.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <random>
 
@@ -22,6 +23,9 @@ class TMethodSide final : public TTickSide {
 
     int32_t LocatePosition(TPoint probe, TPoint& located) override {
         Seen = FMethod.Observe(probe);
+        if (Observed) {
+            Observed(); // before the step's move changes what the method holds
+        }
         Estimate = FMethod.SteeringPoint();
         if (Estimate) {
             located = *Estimate;
@@ -34,6 +38,7 @@ class TMethodSide final : public TTickSide {
         WrappedAround = true;
     }
 
+    std::function<void()> Observed; // called as soon as the method has answered a reading
     std::optional<TPoint> Estimate; // of the last tick
     TNavEstimate Seen;              // the method's answer to the last tick's reading
     bool WrappedAround = false;

@@ -6,27 +6,42 @@
 #include "tools/eval/FlightEval.h"
 #include "tools/eval/NavFlight.h"
 #include "tools/eval/Shares.h"
+#include "tools/eval/TrialWorld.h"
 
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <string>
 
 namespace {
 
 // A relocation trial flies at most this many ticks after the move.
 constexpr int RelocationTicks = 400;
 
-TNavigationRow FlyMethod(TNavMethod method, int noise, const std::vector<TMapSite>& sites,
-                         const TMapAtlas& atlas, int crossings, uint32_t seed) {
-    const auto fix = MakeFixMethod(method, atlas, sites, noise, seed);
-    TFlight flight(*fix);
-    const TArrayPoint& route = flight.Sim.Path();
+TNavigationRow FlyMethod(TNavMethod method, int noise, const TMapSet& maps,
+                         const std::vector<TMapSite>& sites, const TMapAtlas& atlas, int crossings,
+                         uint32_t seed) {
     TNavigationRow row;
     row.Method = method;
     row.NoiseCells = noise;
-    TRouteDeviation deviation(route);
+    const std::string trial = std::string(NavMethodName(method)) + " " + std::to_string(noise);
+    TSimulation route; // every crossing's route, as each flight computes it
+    route.FindPath(DemoWidth, DemoHeight);
+    TRouteDeviation deviation(route.Path());
     int settling = 0;
     for (int crossing = 0; crossing < crossings; ++crossing) {
+        // Each crossing a world of its own: the wind's phase at random and, for the methods that
+        // read the atlas alone, the maps' borders drawn anew (the lookup searches the map set's
+        // tries, which hold its borders).
+        std::mt19937 random = CrossingRandom(seed, trial, crossing);
+        TWorldHash world;
+        const TMapAtlas own = method == TNavMethod::Lookup
+                                  ? atlas
+                                  : CrossingAtlas(FindScenario("nominal"), maps, random, world);
+        const auto fix = MakeFixMethod(method, own, sites, noise, random());
+        TFlight flight(*fix);
+        flight.Sim.SetWindPhase(
+            std::uniform_int_distribution<int32_t>(0, flight.Sim.Wind()->Period() - 1)(random));
         do {
             flight.Tick();
             const TPoint probe = flight.Sim.CurPos();
@@ -37,7 +52,7 @@ TNavigationRow FlyMethod(TNavMethod method, int noise, const std::vector<TMapSit
             if (fix->Method().Estimate().State == TNavState::Lost) {
                 settling = SettlingSteps;
             }
-            if (atlas.SampleAt(probe)) {
+            if (own.SampleAt(probe)) {
                 if (settling > 0) {
                     --settling;
                 } else {
@@ -73,6 +88,8 @@ TRelocationRow Relocate(TNavMethod method, int noise, const std::vector<TMapSite
         // From the route's start, some ordinary steps first, so the method is in the state a
         // crossing leaves it in; then the move, which it is not told of.
         flight.Start();
+        flight.Sim.SetWindPhase(
+            std::uniform_int_distribution<int32_t>(0, flight.Sim.Wind()->Period() - 1)(random));
         fix->Reset(flight.Craft.Probe());
         const int before = std::uniform_int_distribution<int>(0, 300)(random);
         for (int t = 0; t < before; ++t) {
@@ -132,7 +149,7 @@ TNavigationEvaluation EvaluateNavigation(const TMapSet& maps, int crossings, int
     const double runs = static_cast<double>(NavMethods.size() * NavNoiseLevels.size());
     for (TNavMethod method : NavMethods) {
         for (int noise : NavNoiseLevels) {
-            e.Flights.push_back(FlyMethod(method, noise, sites, atlas, crossings, seed));
+            e.Flights.push_back(FlyMethod(method, noise, maps, sites, atlas, crossings, seed));
             if (progress) {
                 progress("navigation", static_cast<double>(e.Flights.size()) / runs);
             }

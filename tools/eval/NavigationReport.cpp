@@ -25,8 +25,11 @@ std::string NavigationTableMarkdown(const TNavigationEvaluation& e, int crossing
     }
     text += '\n';
     text += std::to_string(crossings);
-    text += " crossings of the window per method and noise level, wind on, steered by the "
-            "method's accepted estimate (inertially without one). Steps over a map leave out "
+    text += " crossings of the window per method and noise level, wind on (its phase at random "
+            "in each crossing; but for the lookup, which searches the tries of the maps as "
+            "built, each crossing's maps with their random borders drawn anew and the method "
+            "made anew), steered by the method's accepted estimate (inertially without one). "
+            "Steps over a map leave out "
             "the first ";
     text += std::to_string(SettlingSteps);
     text += " after the method was lost; wrong estimates are counted over every step.\n";
@@ -46,7 +49,9 @@ std::string RelocationTableMarkdown(const TNavigationEvaluation& e, int relocati
     text += '\n';
     text += std::to_string(relocations);
     text += " moves of the craft, not told, to a background point left of a map; a good fix is "
-            "an accepted estimate within 2 px over a map; \"-\": not reached.\n";
+            "an accepted estimate within 2 px over a map; \"-\": not reached. Each move starts "
+            "with the wind's phase at random, over the maps as built (their borders the same in "
+            "every move).\n";
     return text;
 }
 

@@ -7,6 +7,7 @@
 #include "tools/eval/EvalOptions.h"
 #include "tools/eval/Evaluation.h"
 #include "tools/eval/IntegrityEval.h"
+#include "tools/eval/IntegrityReport.h"
 #include "tools/eval/NavigationReport.h"
 #include "tools/eval/OutputFile.h"
 #include "tools/eval/OutputNames.h"
@@ -184,7 +185,9 @@ int Run(const TEvalOptions& options) {
     WriteText(files, options.Out / "navigation.md", navigationTables);
     WriteText(files, options.Out / "navigation.csv", NavigationCsv(navigation));
     WriteText(files, options.Out / "relocation.csv", RelocationCsv(navigation));
-    const std::string integrityTable = IntegrityMarkdown(integrity, options.Crossings);
+    const std::string integrityTable = IntegrityMarkdown(integrity, options.Crossings) + "\n" +
+                                       IntegrityAlertMarkdown(integrity) + "\n" +
+                                       IntegrityRiskMarkdown(integrity);
     WriteText(files, options.Out / "integrity.csv", IntegrityCsv(integrity));
     WriteText(files, options.Out / "integrity.md", integrityTable);
     if (options.Csv) {

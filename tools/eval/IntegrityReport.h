@@ -1,0 +1,15 @@
+// The integrity trials judged by one alert limit and one integrity risk: per scenario the
+// accepted estimates by the navigator's own rule beside the steps available within the alert
+// limit, the hazardously misleading and misleading ones, the figures per untold move, and how
+// many distinct worlds were flown; over the modelled world, the availability and calibration
+// read from the navigator's belief at several integrity risks.
+#pragma once
+
+#include "tools/eval/IntegrityEval.h"
+
+#include <string>
+#include <vector>
+
+std::string IntegrityAlertMarkdown(const std::vector<TIntegrityRow>& rows);
+// Over the rows flown in the modelled world (Modelled) that were read at the risks.
+std::string IntegrityRiskMarkdown(const std::vector<TIntegrityRow>& rows);
