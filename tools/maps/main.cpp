@@ -58,7 +58,7 @@ int Run(const TMapsOptions& options) {
         figures = MapFixFigures(drawn.Maps, BorderSeed);
         how = " (as given)";
     } else {
-        TProgressBar bar(std::cerr, isatty(STDERR_FILENO) != 0);
+        TProgressReport bar(std::cerr, isatty(STDERR_FILENO) != 0, false);
         TChosenMaps chosen = ChooseWindow(model, options.Interval, BorderSeed,
                                           [&bar](double done) { bar.Show("windows", done); });
         bar.Finish();
