@@ -5,8 +5,17 @@
 #include <sstream>
 
 void TProgressReport::Show(const std::string& step, double done) {
-    if (FQuiet || !FTerminal ||
-        (!FShown && std::chrono::steady_clock::now() - FStart < std::chrono::seconds(1))) {
+    if (FQuiet) {
+        return;
+    }
+    if (!FTerminal) {
+        if (done < 1 && std::chrono::steady_clock::now() - FLastLine >= FStill) {
+            Line(step + ": " + std::to_string(static_cast<int>(std::clamp(done, 0.0, 1.0) * 100)) +
+                 " % done");
+        }
+        return;
+    }
+    if (!FShown && std::chrono::steady_clock::now() - FStart < std::chrono::seconds(1)) {
         return;
     }
     const int percent = static_cast<int>(std::clamp(done, 0.0, 1.0) * 100);
@@ -34,8 +43,12 @@ void TProgressReport::Done(const std::string& what) {
         FShown = false;
         FLastPercent = -1;
     }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - FStart).count();
+    Line(what);
+}
+
+void TProgressReport::Line(const std::string& what) {
+    FLastLine = std::chrono::steady_clock::now();
+    const double seconds = std::chrono::duration<double>(FLastLine - FStart).count();
     std::ostringstream line;
     line << "terrain-eval: " << std::fixed << std::setprecision(1) << std::setw(7) << seconds
          << " s  " << what << "\n";
