@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "platform/MapFiles.h"
+
 #include <algorithm>
 #include <array>
 
@@ -57,18 +59,27 @@ int QtOptionLength(std::span<const std::string_view> args) {
 std::string Help(std::string_view program) {
     std::string text;
     text.append("Usage: ").append(program).append(" [OPTION]... [QT-OPTION]...\n");
-    text.append("Terrain-referenced navigation demo: a craft flies its route across the window\n"
-                "and fixes its position from the terrain of the maps it passes over.\n"
-                "\n"
-                "Options:\n"
-                "  --navigator    in terrain-referencing mode, steer by the navigator's estimate\n"
-                "                 instead of the probe point (also a check box in the F2 window)\n"
-                "  -h, --help     show this help and exit\n"
-                "  --version      show the version and exit\n"
-                "\n"
-                "Qt's own options are taken as by every Qt program, among them\n"
-                "-platform NAME, -display DISPLAY, -style NAME, -reverse and -session ID.\n"
-                "The window needs a display: on a machine without one, run it with xvfb-run.\n");
+    text.append(
+        "Terrain-referenced navigation demo: a craft flies its route across the window\n"
+        "and fixes its position from the terrain of the maps it passes over.\n"
+        "\n"
+        "Options:\n"
+        "  --navigator    in terrain-referencing mode, steer by the navigator's estimate\n"
+        "                 instead of the probe point (also a check box in the F2 window)\n"
+        "  --map FILE     fly this 100 x 100 picture (BMP, PNG or any format Qt reads)\n"
+        "                 instead of a built-in map; up to 4 times, in the order the craft\n"
+        "                 meets the maps; the built-in maps keep the places left over.\n"
+        "                 A pixel is terrain when its colour value, packed as 0x00BBGGRR\n"
+        "                 (red in the low byte), exceeds 0x00630031, the built-in maps'\n"
+        "                 background: roughly, when its blue exceeds 99; black and every\n"
+        "                 colour with less blue are empty ground. A picture that cannot be\n"
+        "                 used ends the program with status 2 before the window opens\n"
+        "  -h, --help     show this help and exit\n"
+        "  --version      show the version and exit\n"
+        "\n"
+        "Qt's own options are taken as by every Qt program, among them\n"
+        "-platform NAME, -display DISPLAY, -style NAME, -reverse and -session ID.\n"
+        "The window needs a display: on a machine without one, run it with xvfb-run.\n");
     return text;
 }
 } // namespace
@@ -96,6 +107,21 @@ TCommandLine ReadCommandLine(std::span<const std::string_view> args, std::string
         if (arg == "--navigator") {
             line.Options.SteerByNavigator = true;
             args = args.subspan(1);
+            continue;
+        }
+        if (arg == "--map") {
+            if (args.size() < 2 || args[1].empty()) {
+                refuse("missing the value of the option", arg);
+                return line;
+            }
+            if (line.Options.Maps.size() >= MaxMapFiles) {
+                refuse("at most " + std::to_string(MaxMapFiles) +
+                           " maps can be given, not one more:",
+                       args[1]);
+                return line;
+            }
+            line.Options.Maps.emplace_back(args[1]);
+            args = args.subspan(2);
             continue;
         }
         const int qt = QtOptionLength(args);

@@ -2,15 +2,21 @@
 // --help and --version answer without a display.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What the window starts with.
 struct TDemoOptions {
     // Terrain referencing steers by the navigator's estimate instead of the probe point.
     bool SteerByNavigator = false;
+    // Own map pictures (--map FILE, up to four), in the order the craft meets the maps; they take
+    // the places of the first built-in maps, which keep the places left. Read and checked
+    // before the window opens.
+    std::vector<std::filesystem::path> Maps;
 };
 
 struct TCommandLine {
@@ -24,8 +30,8 @@ struct TCommandLine {
 
 // Reads args (without the program's name) left to right: -h, --help or --version ends the
 // reading with its text and status 0; an argument it does not know ends it with a message
-// naming the argument and status 2. Qt's own options (-platform NAME, -style=NAME, -reverse,
-// -session ID, ...) are passed over with their values: the application object takes them.
-// program names the program in the texts.
+// naming the argument and status 2, as does a --map without its file or beyond the fourth. Qt's own
+// options (-platform NAME, -style=NAME, -reverse, -session ID, ...) are passed over with their
+// values: the application object takes them. program names the program in the texts.
 TCommandLine ReadCommandLine(std::span<const std::string_view> args, std::string_view program,
                              std::string_view version);

@@ -20,7 +20,7 @@
 #include <stdexcept>
 #include <string>
 
-TEnvironment::TEnvironment()
+TEnvironment::TEnvironment(std::span<const TMapFile> maps)
     : TForm(QStringLiteral(":/forms/Main.json")), MainTimer(FindComponent<TTimer>("MainTimer")),
       SimpleControlBut(FindComponent<TSpeedButton>("SimpleControlBut")),
       TreeControlBut(FindComponent<TSpeedButton>("TreeControlBut")),
@@ -45,6 +45,7 @@ TEnvironment::TEnvironment()
         FormMouseDown(button, shift, x, y);
     };
     OnResize = [this] { FormResize(); };
+    FTerrain.PlaceMaps(maps);
     RunHandler([this] { FormCreate(); });
 }
 

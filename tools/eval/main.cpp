@@ -1,6 +1,8 @@
 // terrain-eval: how good is the terrain fix? Tables on standard output, pictures in a folder.
+#include "platform/MapFiles.h"
+#include "platform/core/Errors.h"
 #include "platform/core/Random.h"
-#include "terrain/BmpPicture.h"
+#include "terrain/MapGround.h"
 #include "terrain/MapOrder.h"
 #include "tools/eval/EvalOptions.h"
 #include "tools/eval/Evaluation.h"
@@ -37,25 +39,30 @@ void AddBuiltInMaps(TMapSet& maps) {
         if (picture.isNull()) {
             throw std::runtime_error("Built-in map " + resource.toStdString() + " is missing");
         }
-        maps.Add("Image" + std::to_string(image), [&picture](int x, int y) -> int32_t {
-            if (!picture.valid(x, y)) {
-                return -1;
-            }
-            const QRgb c = picture.pixel(x, y);
-            return qBlue(c) << 16 | qGreen(c) << 8 | qRed(c);
-        });
+        maps.Add("Image" + std::to_string(image),
+                 [&picture](int x, int y) { return PicturePixel(picture, x, y); });
     }
 }
 
-void AddMapFile(TMapSet& maps, const fs::path& file) {
-    TBmpPicture picture = [&file] {
-        try {
-            return TBmpPicture(file);
-        } catch (const std::exception& e) {
-            throw EUsage(e.what());
+// The user's maps, in the order given; a picture that cannot be used is a usage error. Returns
+// a line for each map that has no terrain or no empty ground.
+std::string AddMapFiles(TMapSet& maps, const std::vector<fs::path>& paths) {
+    std::vector<TMapFile> files;
+    try {
+        files = ReadMapFiles(paths);
+    } catch (const EInOutError& e) {
+        throw EUsage(e.what());
+    }
+    std::string notes;
+    for (const TMapFile& file : files) {
+        maps.Add(file.Name(), [&file](int x, int y) { return file.Pixel(x, y); });
+        const std::optional<std::string> note =
+            GroundNote(file.Path.string(), GroundOf(maps.Maps().back().Raster, maps.Spiral()));
+        if (note) {
+            notes += *note + "\n";
         }
-    }();
-    maps.Add(file.stem().string(), picture.Reader());
+    }
+    return notes;
 }
 
 void Save(TOutputFiles& files, const QImage& image, const fs::path& file) {
@@ -81,12 +88,11 @@ int Run(const TEvalOptions& options) {
     files.MakeFolder(options.Out);
     SetFixedRandomSeed(options.Seed); // the maps' random borders
     TMapSet maps;
+    std::string notes; // of the own maps, first on standard output
     if (options.Maps.empty()) {
         AddBuiltInMaps(maps);
     } else {
-        for (const fs::path& file : options.Maps) {
-            AddMapFile(maps, file);
-        }
+        notes = AddMapFiles(maps, options.Maps);
     }
     std::vector<std::string> mapNames;
     for (const TEvalMap& map : maps.Maps()) {
@@ -146,8 +152,9 @@ int Run(const TEvalOptions& options) {
     Save(files, FlightPlot(e, DemoRoute()), options.Out / "flight.png");
     Save(files, NavigationPlot(navigation, DemoRoute()), options.Out / "navigation.png");
     Save(files, StanfordDiagram(integrity), options.Out / "integrity.png");
-    WriteStandardOutput("## Fixes\n\n" + fixes + "\n## Noise\n\n" + noise + "\n## Flight\n\n" +
-                        flight + "\n## Navigation\n\n" + navigationTables + "\n## Integrity\n\n" +
+    WriteStandardOutput((notes.empty() ? "" : notes + "\n") + "## Fixes\n\n" + fixes +
+                        "\n## Noise\n\n" + noise + "\n## Flight\n\n" + flight +
+                        "\n## Navigation\n\n" + navigationTables + "\n## Integrity\n\n" +
                         integrityTable);
     files.Commit();
     return 0;
