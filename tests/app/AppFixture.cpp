@@ -43,8 +43,8 @@ void AppTest::TearDown() {
     SetFixedRandomSeed(std::nullopt);
 }
 
-TEnvironment& AppTest::MakeWindow() {
-    Env = std::make_unique<TEnvironment>();
+TEnvironment& AppTest::MakeWindow(std::span<const TMapFile> maps) {
+    Env = std::make_unique<TEnvironment>(maps);
     for (TTimer* timer : {Env->MainTimer, Env->AngleGraphTimer, Env->ClockTimer}) {
         timer->SetEnabled(false);
     }

@@ -7,6 +7,7 @@
 #include "terrain/Near.h"
 #include "tools/eval/NavFlight.h"
 #include "tools/eval/OutputNames.h"
+#include "tools/eval/PlaceSearch.h"
 #include "tools/eval/Shares.h"
 
 #include <algorithm>
@@ -124,8 +125,10 @@ int32_t Uniform(std::mt19937& random, int32_t least, int32_t most) {
     return std::uniform_int_distribution<int32_t>(least, most)(random);
 }
 
-// Where a move of the kind puts the probe, from probe.
-TPoint MoveTarget(TMove kind, const TMapAtlas& atlas, TPoint probe, std::mt19937& random) {
+// Where a move of the kind puts the probe, from probe; none when the maps have no place of the
+// kind (no empty ground on maps lit under every sample, no lit ground on maps without terrain).
+std::optional<TPoint> MoveTarget(TMove kind, const TMapAtlas& atlas, TPoint probe,
+                                 std::mt19937& random) {
     if (kind == TMove::LeftOfMap) {
         return PointLeftOfAMap(atlas, random);
     }
@@ -133,7 +136,7 @@ TPoint MoveTarget(TMove kind, const TMapAtlas& atlas, TPoint probe, std::mt19937
         const int32_t by = Uniform(random, 1, 3);
         return TPoint{probe.X, probe.Y + (Uniform(random, 0, 1) == 0 ? -by : by)};
     }
-    for (;;) {
+    const auto draw = [kind, &atlas, &random] {
         const TMapRect& r = atlas.Rect(Uniform(random, 0, atlas.MapCount() - 1));
         TPoint p{Uniform(random, r.Left + 1, r.Left + r.Width - 1),
                  Uniform(random, r.Top + 1, r.Top + r.Height - 1)};
@@ -153,16 +156,33 @@ TPoint MoveTarget(TMove kind, const TMapAtlas& atlas, TPoint probe, std::mt19937
                 break;
             }
         }
+        return p;
+    };
+    const auto all = [kind, &atlas] {
+        std::vector<TPoint> points;
+        for (int32_t m = 0; m < atlas.MapCount(); ++m) {
+            const TMapRect& r = atlas.Rect(m);
+            for (int32_t x = r.Left + 1; x < r.Left + r.Width; ++x) {
+                for (int32_t y = r.Top + 1; y < r.Top + r.Height; ++y) {
+                    const bool edge = x == r.Left + 1 || x == r.Left + r.Width - 1 ||
+                                      y == r.Top + 1 || y == r.Top + r.Height - 1;
+                    if (kind != TMove::Edge || edge) {
+                        points.push_back(TPoint{x, y});
+                    }
+                }
+            }
+        }
+        return points;
+    };
+    return FindPlace(random, draw, all, [kind, &atlas](TPoint p) {
         const std::optional<TSampleBits> sample = atlas.SampleAt(p);
         if (!sample) {
-            continue;
+            return false;
         }
         const bool empty = sample->Empty();
-        if ((kind == TMove::EmptyGround && empty) || (kind == TMove::Interior && !empty) ||
-            kind == TMove::Edge || kind == TMove::AnywhereOnAMap) {
-            return p;
-        }
-    }
+        return (kind == TMove::EmptyGround && empty) || (kind == TMove::Interior && !empty) ||
+               kind == TMove::Edge || kind == TMove::AnywhereOnAMap;
+    });
 }
 
 double ThreadSeconds() {
@@ -190,14 +210,19 @@ TIntegrityRow Fly(const TScenario& scenario, const TMapAtlas& atlas, int crossin
         flight.Side.WrappedAround = false;
         for (int t = 0; !flight.Side.WrappedAround; ++t, ++step) {
             if (scenario.Move != TMove::None && t == moveAt) {
-                const TPoint to = MoveTarget(scenario.Move, atlas, flight.Craft.Probe(), random);
-                flight.Craft.SetLeft(to.X);
-                flight.Craft.SetTop(to.Y - CraftHeight / 2);
-                if (scenario.Told) {
-                    steering.Jolted();
+                const std::optional<TPoint> to =
+                    MoveTarget(scenario.Move, atlas, flight.Craft.Probe(), random);
+                if (to) {
+                    flight.Craft.SetLeft(to->X);
+                    flight.Craft.SetTop(to->Y - CraftHeight / 2);
+                    if (scenario.Told) {
+                        steering.Jolted();
+                    }
+                    ++row.Moves;
+                    trial = 0;
+                } else {
+                    ++row.MovesWithoutPlace;
                 }
-                ++row.Moves;
-                trial = 0;
             }
             if (scenario.LateStart && t == startAt) {
                 steering.Method().Forget();
@@ -365,5 +390,11 @@ std::string IntegrityMarkdown(const std::vector<TIntegrityRow>& rows, int crossi
             "accepted estimate farther from the true probe than the protection radius it "
             "stated. Relocation: steps over a map from a move until the first accepted estimate "
             "within 2 px; a move after which the crossing ended first counts as never.\n";
+    for (const TIntegrityRow& r : rows) {
+        if (r.MovesWithoutPlace > 0) {
+            text += "\n" + r.Scenario + ": the maps have no place for its move; " +
+                    std::to_string(r.MovesWithoutPlace) + " of its moves were not made.\n";
+        }
+    }
     return text;
 }

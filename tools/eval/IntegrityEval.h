@@ -27,6 +27,7 @@ struct TIntegrityRow {
     int64_t Misleading = 0;          // accepted, and off by more than the protection radius
     std::vector<int> Relocations;    // steps over a map from a move to the first good fix
     int Moves = 0;                   // moves made (each a relocation trial)
+    int MovesWithoutPlace = 0;       // moves not made: the maps have no place of their kind
     double P999StepMicroseconds = 0; // processor time of a whole tick
     double MedianStepMicroseconds = 0;
     // Every accepted step: its error and its protection radius (px), for the Stanford diagram.
