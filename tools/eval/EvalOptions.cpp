@@ -104,7 +104,7 @@ Options:
                    evaluated. A pixel is terrain when its colour value, packed as
                    0x00BBGGRR (red in the low byte), exceeds 0x00630031, the built-in
                    maps' background: roughly, when its blue exceeds 99; black and every
-                   colour with less blue are empty ground. A map with no terrain pixel,
+                   colour whose blue is below 99 are empty ground. A map with no terrain pixel,
                    or with terrain under every sample, is evaluated all the same, with a
                    line that says so first on standard output
   -h, --help       show this text and exit
