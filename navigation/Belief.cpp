@@ -33,15 +33,16 @@ void OrderColumn(std::vector<THypothesis>::iterator begin, std::vector<THypothes
     }
     int32_t lowY = begin->Probe.Y;
     int32_t highY = lowY;
-    int lowPhase = begin->WindPhase;
-    int highPhase = lowPhase;
+    int8_t lowPhase = begin->WindPhase;
+    int8_t highPhase = lowPhase;
     for (auto h = begin; h != end; ++h) {
         lowY = std::min(lowY, h->Probe.Y);
         highY = std::max(highY, h->Probe.Y);
-        lowPhase = std::min<int>(lowPhase, h->WindPhase);
-        highPhase = std::max<int>(highPhase, h->WindPhase);
+        lowPhase = std::min(lowPhase, h->WindPhase);
+        highPhase = std::max(highPhase, h->WindPhase);
     }
-    const auto phases = static_cast<std::size_t>(highPhase - lowPhase + 1);
+    const int64_t phaseSpan = int64_t{highPhase} - lowPhase + 1;
+    const auto phases = static_cast<std::size_t>(phaseSpan);
     const auto rows = static_cast<std::size_t>(int64_t{highY} - lowY + 1);
     if (rows > 4 * n / phases + 1) {
         std::sort(begin, end, InOrder);

@@ -13,7 +13,7 @@
 // At most this many own maps: the window has four map places.
 constexpr std::size_t MaxMapFiles = 4;
 // The largest map file read; a 100 x 100 picture in any format fits in far less.
-constexpr int64_t MaxMapFileBytes = 16 * 1024 * 1024;
+constexpr int64_t MaxMapFileBytes = int64_t{16} * 1024 * 1024;
 
 // Pixel column x, pixel row y of picture as 0x00BBGGRR; -1 outside the picture.
 int32_t PicturePixel(const QImage& picture, int x, int y);
