@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "platform/MapFiles.h"
+
 #include <algorithm>
 #include <array>
 
@@ -86,6 +88,17 @@ std::string Help(std::string_view program) {
         "  --language LANG\n"
         "                 the language of the windows: ru (Russian, the default) or en\n"
         "                 (English)\n"
+        "  --map FILE     fly this 100 x 100 picture (BMP, PNG or any format Qt reads)\n"
+        "                 instead of a built-in map; up to 4 times, in the order the craft\n"
+        "                 meets the maps; the built-in maps keep the places left over.\n"
+        "                 A pixel is terrain when its colour value, packed as 0x00BBGGRR\n"
+        "                 (red in the low byte), exceeds 0x00630031, the built-in maps'\n"
+        "                 background: roughly, when its blue exceeds 99; black and every\n"
+        "                 colour whose blue is below 99 are empty ground. A map with no\n"
+        "                 terrain, or with terrain under every sample, is flown all the\n"
+        "                 same, with a line on standard error that says so. A picture that\n"
+        "                 cannot be used ends the program with status 2 before the window\n"
+        "                 opens\n"
         "  -h, --help     show this help and exit\n"
         "  --version      show the version and exit\n"
         "\n"
@@ -147,6 +160,21 @@ TCommandLine ReadCommandLine(std::span<const std::string_view> args, std::string
                 return line;
             }
             (arg == "--record" ? line.Options.RecordFile : line.Options.ReplayFile) = args[1];
+            args = args.subspan(2);
+            continue;
+        }
+        if (arg == "--map") {
+            if (args.size() < 2 || args[1].empty()) {
+                refuse("missing the value of the option", arg);
+                return line;
+            }
+            if (line.Options.Maps.size() >= MaxMapFiles) {
+                refuse("at most " + std::to_string(MaxMapFiles) +
+                           " maps can be given, not one more:",
+                       args[1]);
+                return line;
+            }
+            line.Options.Maps.emplace_back(args[1]);
             args = args.subspan(2);
             continue;
         }

@@ -4,10 +4,12 @@
 
 #include "app/Languages.h"
 
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What the window starts with.
 struct TDemoOptions {
@@ -19,6 +21,10 @@ struct TDemoOptions {
     // is played back. Empty when not given.
     std::string RecordFile;
     std::string ReplayFile;
+    // Own map pictures (--map FILE, up to four), in the order the craft meets the maps; they take
+    // the places of the first built-in maps, which keep the places left. Read and checked
+    // before the window opens.
+    std::vector<std::filesystem::path> Maps;
 };
 
 struct TCommandLine {
@@ -33,8 +39,9 @@ struct TCommandLine {
 // Reads args (without the program's name) left to right: -h, --help or --version ends the
 // reading with its text and status 0; an argument it does not know ends it with a message
 // naming the argument and status 2, and so does a language (--language LANG or
-// --language=LANG) that is not one of DemoLanguages. Qt's own options (-platform NAME, -style=NAME,
-// -reverse, -session ID, ...) are passed over with their values: the application object takes them.
-// program names the program in the texts.
+// --language=LANG) that is not one of DemoLanguages, or a --map without its file or beyond the
+// fourth. Qt's own options (-platform NAME, -style=NAME, -reverse, -session ID, ...) are passed
+// over with their values: the application object takes them. program names the program in the
+// texts.
 TCommandLine ReadCommandLine(std::span<const std::string_view> args, std::string_view program,
                              std::string_view version);

@@ -10,6 +10,7 @@
 #include "app/main/RunReplay.h"
 #include "flight/RunRecord.h"
 #include "platform/Application.h"
+#include "platform/MapFiles.h"
 #include "platform/core/Random.h"
 
 #include <QGuiApplication>
@@ -47,6 +48,17 @@ int main(int argc, char** argv) {
         return *line.Exit;
     }
 
+    // Own maps are read before Qt starts: a picture that cannot be used is a usage error, told
+    // with or without a display.
+    std::vector<TMapFile> maps;
+    try {
+        maps = ReadMapFiles(line.Options.Maps);
+    } catch (const std::exception& e) {
+        WriteAll(stderr, std::string(TERRAIN_APP_NAME ": ") + e.what() + "\nTry '" +
+                             TERRAIN_APP_NAME " --help' for the options.\n");
+        return 2;
+    }
+
     // The desktop file name lets window managers match the window to its desktop entry; the
     // window class follows the application name.
     QCoreApplication::setApplicationName(QStringLiteral(TERRAIN_APP_NAME));
@@ -72,7 +84,11 @@ int main(int argc, char** argv) {
     TApplication application(argc, argv);
     const TTranslation language(line.Options.Language);
     const std::size_t seedsBefore = RandomSeedsUsed().size();
-    auto environment = std::make_unique<TEnvironment>();
+    // Own maps stand in the map pictures' places before start-up reads them.
+    auto environment = std::make_unique<TEnvironment>(maps);
+    for (const std::string& note : environment->Terrain().GroundNotes()) {
+        Complain(note);
+    }
     environment->AngDev_Form = new TAngDev_Form(environment.get());
     const bool steer = replayed ? replayed->Header.SteerByNavigator : options.SteerByNavigator;
     environment->SetSteerByNavigator(steer);

@@ -21,6 +21,52 @@ void MergeSame(std::vector<THypothesis>& belief) {
     belief.resize(kept);
 }
 
+// Orders one column of hypotheses (all of the same X) by Y, then phase, in time linear in its size
+// where its rows and phases span few keys, as a belief spread over empty ground does: a count of
+// each key, then every hypothesis put in its key's place, those of one key in the order given.
+// Otherwise it sorts. scratch is reused from call to call.
+void OrderColumn(std::vector<THypothesis>::iterator begin, std::vector<THypothesis>::iterator end,
+                 std::vector<THypothesis>& scratch, std::vector<std::size_t>& counts) {
+    const auto n = static_cast<std::size_t>(end - begin);
+    if (n < 64) {
+        std::sort(begin, end, InOrder);
+        return;
+    }
+    int32_t lowY = begin->Probe.Y;
+    int32_t highY = lowY;
+    int8_t lowPhase = begin->WindPhase;
+    int8_t highPhase = lowPhase;
+    for (auto h = begin; h != end; ++h) {
+        lowY = std::min(lowY, h->Probe.Y);
+        highY = std::max(highY, h->Probe.Y);
+        lowPhase = std::min(lowPhase, h->WindPhase);
+        highPhase = std::max(highPhase, h->WindPhase);
+    }
+    const int64_t phaseSpan = int64_t{highPhase} - lowPhase + 1;
+    const auto phases = static_cast<std::size_t>(phaseSpan);
+    const auto rows = static_cast<std::size_t>(int64_t{highY} - lowY + 1);
+    if (rows > 4 * n / phases + 1) {
+        std::sort(begin, end, InOrder);
+        return;
+    }
+    const auto key = [lowY, lowPhase, phases](const THypothesis& h) {
+        return static_cast<std::size_t>(h.Probe.Y - lowY) * phases +
+               static_cast<std::size_t>(h.WindPhase - lowPhase);
+    };
+    counts.assign(rows * phases + 1, 0);
+    for (auto h = begin; h != end; ++h) {
+        ++counts[key(*h) + 1];
+    }
+    for (std::size_t k = 1; k < counts.size(); ++k) {
+        counts[k] += counts[k - 1];
+    }
+    scratch.resize(n);
+    for (auto h = begin; h != end; ++h) {
+        scratch[counts[key(*h)]++] = *h;
+    }
+    std::copy(scratch.begin(), scratch.end(), begin);
+}
+
 } // namespace
 
 double MassNear(std::span<const THypothesis> belief, TPoint centre) {
@@ -42,11 +88,13 @@ void SortAndMerge(std::vector<THypothesis>& belief, std::size_t ordered) {
         std::sort(middle, belief.end(), InOrder);
         std::inplace_merge(belief.begin(), middle, belief.end(), InOrder);
     } else if (std::is_sorted(belief.begin(), belief.end(), byX)) {
+        thread_local std::vector<THypothesis> scratch;
+        thread_local std::vector<std::size_t> counts;
         for (auto column = belief.begin(); column != belief.end();) {
             const auto end =
                 std::find_if(column, belief.end(),
                              [x = column->Probe.X](const auto& h) { return h.Probe.X != x; });
-            std::sort(column, end, InOrder);
+            OrderColumn(column, end, scratch, counts);
             column = end;
         }
     } else {

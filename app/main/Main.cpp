@@ -23,7 +23,7 @@
 #include <stdexcept>
 #include <string>
 
-TEnvironment::TEnvironment()
+TEnvironment::TEnvironment(std::span<const TMapFile> maps)
     : TForm(QStringLiteral(":/forms/Main.json")), MainTimer(FindComponent<TTimer>("MainTimer")),
       SimpleControlBut(FindComponent<TSpeedButton>("SimpleControlBut")),
       TreeControlBut(FindComponent<TSpeedButton>("TreeControlBut")),
@@ -48,6 +48,7 @@ TEnvironment::TEnvironment()
         FormMouseDown(button, shift, x, y);
     };
     OnResize = [this] { FormResize(); };
+    FTerrain.PlaceMaps(maps);
     // The panel's choices, as a record tells them.
     for (TSpeedButton* button : {SimpleControlBut, TreeControlBut}) {
         QObject::connect(button, &QAbstractButton::toggled, this, [this, button](bool down) {

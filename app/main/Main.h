@@ -20,9 +20,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 class TAngDev_Form;
+struct TMapFile;
 class TFixQualityWindow;
 class TNavigatorView;
 
@@ -39,7 +41,9 @@ class TEnvironment : public TForm {
   public:
     // Creates the window from its definition and runs FormCreate. An error in FormCreate is
     // shown in a message box, the rest of FormCreate is skipped and the window still opens.
-    TEnvironment();
+    // Own maps take the places of the first map pictures in walk order (the order the craft
+    // meets them), before FormCreate reads them.
+    explicit TEnvironment(std::span<const TMapFile> maps = {});
     ~TEnvironment() override;
 
     // Components of the window definition.

@@ -2,14 +2,17 @@
 
 #include "platform/Form.h"
 #include "platform/Image.h"
+#include "platform/MapFiles.h"
 #include "platform/core/ErrorReport.h"
 #include "platform/core/TextFile.h"
 #include "search/B_DerVectA.h"
 #include "terrain/Home.h"
+#include "terrain/MapGround.h"
 #include "terrain/MapIndex.h"
 #include "terrain/MapIndexBuild.h"
 #include "terrain/RasterDump.h"
 
+#include <stdexcept>
 #include <string>
 
 TWindowTerrain::TWindowTerrain(const TForm& window)
@@ -26,6 +29,29 @@ std::vector<TImage*> TWindowTerrain::MapPictures() const {
         }
     }
     return pictures;
+}
+
+void TWindowTerrain::PlaceMaps(std::span<const TMapFile> maps) {
+    const std::vector<TImage*> pictures = MapPictures();
+    if (maps.size() > pictures.size()) {
+        throw std::invalid_argument("The window has " + std::to_string(pictures.size()) +
+                                    " map places, not " + std::to_string(maps.size()));
+    }
+    FOwnMaps.clear();
+    for (std::size_t m = 0; m < maps.size(); ++m) {
+        pictures[m]->SetBitmap(maps[m].Picture);
+        FOwnMaps.push_back(maps[m].Path.string());
+    }
+}
+
+std::vector<std::string> TWindowTerrain::GroundNotes() const {
+    std::vector<std::string> notes;
+    for (std::size_t m = 0; m < FOwnMaps.size() && m < FMapCount; ++m) {
+        if (auto note = GroundNote(FOwnMaps[m], GroundOf(FMatrix[m], *FSpiral))) {
+            notes.push_back(std::move(*note));
+        }
+    }
+    return notes;
 }
 
 void TWindowTerrain::ConvertImagesToMatrix() {

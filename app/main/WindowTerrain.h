@@ -14,12 +14,15 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
+#include <string>
 #include <vector>
 
 class TBackgroundMapIndexBuild;
 class TDerevo;
 class TForm;
 class TImage;
+struct TMapFile;
 
 class TWindowTerrain {
   public:
@@ -28,6 +31,12 @@ class TWindowTerrain {
     ~TWindowTerrain();
     TWindowTerrain(const TWindowTerrain&) = delete;
     TWindowTerrain& operator=(const TWindowTerrain&) = delete;
+
+    // Puts the pictures of maps in place of the first map pictures in walk order, before
+    // ConvertImagesToMatrix reads them; raises std::invalid_argument for more maps than pictures.
+    void PlaceMaps(std::span<const TMapFile> maps);
+    // One line for each own map whose raster has no terrain or no empty ground (GroundNote).
+    std::vector<std::string> GroundNotes() const;
 
     // Reads the map pictures into the rasters and dumps them to 1.txt.
     void ConvertImagesToMatrix();
@@ -70,6 +79,8 @@ class TWindowTerrain {
     std::array<TDerevo*, 4> FMapIndex{};
     std::unique_ptr<TPointList> FSpiral;
     TFixTally FFixTally;
+    // The own maps' files as given, in walk order: the first map pictures show them.
+    std::vector<std::string> FOwnMaps;
     // The tries' build while it may still run: it reads the rasters and the spiral and fills the
     // tries in FComponents, so it is declared after them and ends before they go.
     std::unique_ptr<TBackgroundMapIndexBuild> FIndexBuild;

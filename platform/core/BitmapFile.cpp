@@ -19,18 +19,20 @@ namespace {
 
 class TFileHandle {
   public:
-    explicit TFileHandle(int fd) : FFd(fd) {}
-    ~TFileHandle() {
+    TFileHandle() = default;
+    ~TFileHandle() { Reset(-1); }
+    void Reset(int fd) {
         if (FFd >= 0) {
             ::close(FFd);
         }
+        FFd = fd;
     }
     TFileHandle(const TFileHandle&) = delete;
     TFileHandle& operator=(const TFileHandle&) = delete;
     int Fd() const { return FFd; }
 
   private:
-    int FFd;
+    int FFd = -1;
 };
 
 // Up to size bytes from the start of the file; fewer when it has shrunk meanwhile.
@@ -82,9 +84,11 @@ TBitmapPixels DecodeBitmapFile(std::span<const uint8_t> bytes, const std::string
     }
 }
 
-TBitmapPixels LoadBitmapFile(const std::string& path, int64_t maxPixels) {
-    // Non-blocking, so that opening a FIFO or a device cannot wait for a writer.
-    const TFileHandle file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+namespace {
+// Opens a picture file for reading, non-blocking, so that opening a FIFO or a device cannot wait
+// for a writer; only a regular file is taken. Returns the file's size.
+int64_t OpenPicture(const std::string& path, TFileHandle& file) {
+    file.Reset(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.Fd() < 0) {
         throw EPictureOpenError(path, std::strerror(errno));
     }
@@ -95,7 +99,25 @@ TBitmapPixels LoadBitmapFile(const std::string& path, int64_t maxPixels) {
     if (!S_ISREG(info.st_mode)) {
         throw EPictureOpenError(path, "not a regular file");
     }
-    if (info.st_size > MaxBitmapFileBytes(maxPixels)) {
+    return info.st_size;
+}
+} // namespace
+
+std::vector<uint8_t> ReadPictureFile(const std::string& path, int64_t maxBytes) {
+    TFileHandle file;
+    const int64_t size = OpenPicture(path, file);
+    if (size > maxBytes) {
+        Fail("Cannot read picture", path,
+             "too large (" + std::to_string(size) + " bytes); the limit is " +
+                 std::to_string(maxBytes) + " bytes");
+    }
+    return ReadUpTo(file.Fd(), static_cast<std::size_t>(size), path);
+}
+
+TBitmapPixels LoadBitmapFile(const std::string& path, int64_t maxPixels) {
+    TFileHandle file;
+    const int64_t size = OpenPicture(path, file);
+    if (size > MaxBitmapFileBytes(maxPixels)) {
         // The headers say best what is wrong with an oversized bitmap.
         const std::vector<uint8_t> head = ReadUpTo(file.Fd(), 4096, path);
         try {
@@ -104,10 +126,9 @@ TBitmapPixels LoadBitmapFile(const std::string& path, int64_t maxPixels) {
             Fail("Cannot read picture", path, e.what());
         }
         Fail("Cannot read picture", path,
-             "too large (" + std::to_string(info.st_size) + " bytes); the limit is " +
+             "too large (" + std::to_string(size) + " bytes); the limit is " +
                  std::to_string(MaxBitmapFileBytes(maxPixels)) + " bytes");
     }
-    const std::vector<uint8_t> bytes =
-        ReadUpTo(file.Fd(), static_cast<std::size_t>(info.st_size), path);
+    const std::vector<uint8_t> bytes = ReadUpTo(file.Fd(), static_cast<std::size_t>(size), path);
     return DecodeBitmapFile(bytes, path, maxPixels);
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 // Files larger than the largest acceptable bitmap and its headers are refused unread.
 constexpr int64_t MaxBitmapFileBytes(int64_t maxPixels) {
@@ -32,6 +33,11 @@ class EPictureOpenError : public EInOutError {
 // bitmap.
 // maxPixels is the size limit of DecodeBitmap.
 TBitmapPixels LoadBitmapFile(const std::string& path, int64_t maxPixels = MaxBitmapPixels);
+
+// The whole of a picture file of any format, opened as LoadBitmapFile opens it. Raises
+// EInOutError naming the file: "Cannot open picture" as LoadBitmapFile, "Cannot read picture"
+// when it cannot be read or holds more than maxBytes (refused unread).
+std::vector<uint8_t> ReadPictureFile(const std::string& path, int64_t maxBytes);
 
 // Decodes a picture file's bytes; a malformed bitmap raises EInOutError naming the file.
 TBitmapPixels DecodeBitmapFile(std::span<const uint8_t> bytes, const std::string& path,

@@ -45,8 +45,8 @@ void AppTest::TearDown() {
     FLanguage.reset();
 }
 
-TEnvironment& AppTest::MakeWindow() {
-    Env = std::make_unique<TEnvironment>();
+TEnvironment& AppTest::MakeWindow(std::span<const TMapFile> maps) {
+    Env = std::make_unique<TEnvironment>(maps);
     for (TTimer* timer : {Env->MainTimer, Env->AngleGraphTimer, Env->ClockTimer}) {
         timer->SetEnabled(false);
     }

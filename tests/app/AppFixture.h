@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,9 +61,9 @@ class AppTest : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
-    // Builds the main window (FormCreate included) and stops its timers, so that only the
-    // test drives it.
-    TEnvironment& MakeWindow();
+    // Builds the main window (FormCreate included), with own maps in place of the first built-in
+    // ones, and stops its timers, so that only the test drives it.
+    TEnvironment& MakeWindow(std::span<const TMapFile> maps = {});
     // Runs n ticks.
     void Tick(int n = 1);
     // The probe height minus the route height at the probe column.

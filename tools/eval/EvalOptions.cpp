@@ -105,8 +105,15 @@ Options:
                    scenario, 1 to 100000 (default 20)
   --relocations N  moves of the craft, not told, that each fix method must recover from,
                    1 to 1000000 (default 1000)
-  --map FILE.bmp   evaluate this 100 x 100 24-bit picture instead of the built-in maps;
-                   up to 4 times, placed where the demo's maps lie, in walk order
+  --map FILE       evaluate this 100 x 100 picture (BMP, PNG or any format Qt reads)
+                   instead of the built-in maps; up to 4 times, placed where the demo's
+                   maps lie, in the order the craft meets them; only the maps given are
+                   evaluated. A pixel is terrain when its colour value, packed as
+                   0x00BBGGRR (red in the low byte), exceeds 0x00630031, the built-in
+                   maps' background: roughly, when its blue exceeds 99; black and every
+                   colour whose blue is below 99 are empty ground. A map with no terrain pixel,
+                   or with terrain under every sample, is evaluated all the same, with a
+                   line that says so first on standard output
   -q, --quiet      tell no progress; otherwise a line on standard error as each part
                    of the run and each integrity scenario ends, with the seconds so far
   --replay FILE    fly only the run that terrain-demo --record wrote to FILE: its maps (the

@@ -7,6 +7,7 @@
 #include "terrain/Near.h"
 #include "tools/eval/NavFlight.h"
 #include "tools/eval/OutputNames.h"
+#include "tools/eval/PlaceSearch.h"
 #include "tools/eval/Shares.h"
 #include "tools/eval/TrialWorld.h"
 
@@ -32,9 +33,11 @@ int32_t Uniform(std::mt19937& random, int32_t least, int32_t most) {
     return std::uniform_int_distribution<int32_t>(least, most)(random);
 }
 
-// Where a move of the kind puts the probe, from probe.
-TPoint MoveTarget(const TScenario& scenario, const TMapAtlas& atlas, TPoint probe,
-                  std::mt19937& random) {
+// Where a move of the kind puts the probe, from probe (a jump with no map within reach: probe
+// itself); none when the maps have no place of the kind (no empty ground on maps lit under every
+// sample, no lit ground on maps without terrain).
+std::optional<TPoint> MoveTarget(const TScenario& scenario, const TMapAtlas& atlas, TPoint probe,
+                                 std::mt19937& random) {
     const TTrialMove kind = scenario.Move;
     if (kind == TTrialMove::LeftOfMap) {
         return PointLeftOfAMap(atlas, random);
@@ -55,7 +58,7 @@ TPoint MoveTarget(const TScenario& scenario, const TMapAtlas& atlas, TPoint prob
         }
         return probe; // no map within reach: no move
     }
-    for (;;) {
+    const auto draw = [kind, &atlas, &random] {
         const TMapRect& r = atlas.Rect(Uniform(random, 0, atlas.MapCount() - 1));
         TPoint p{Uniform(random, r.Left + 1, r.Left + r.Width - 1),
                  Uniform(random, r.Top + 1, r.Top + r.Height - 1)};
@@ -75,17 +78,34 @@ TPoint MoveTarget(const TScenario& scenario, const TMapAtlas& atlas, TPoint prob
                 break;
             }
         }
+        return p;
+    };
+    const auto all = [kind, &atlas] {
+        std::vector<TPoint> points;
+        for (int32_t m = 0; m < atlas.MapCount(); ++m) {
+            const TMapRect& r = atlas.Rect(m);
+            for (int32_t x = r.Left + 1; x < r.Left + r.Width; ++x) {
+                for (int32_t y = r.Top + 1; y < r.Top + r.Height; ++y) {
+                    const bool edge = x == r.Left + 1 || x == r.Left + r.Width - 1 ||
+                                      y == r.Top + 1 || y == r.Top + r.Height - 1;
+                    if (kind != TTrialMove::Edge || edge) {
+                        points.push_back(TPoint{x, y});
+                    }
+                }
+            }
+        }
+        return points;
+    };
+    return FindPlace(random, draw, all, [kind, &atlas](TPoint p) {
         const std::optional<TSampleBits> sample = atlas.SampleAt(p);
         if (!sample) {
-            continue;
+            return false;
         }
         const bool empty = sample->Empty();
-        if ((kind == TTrialMove::EmptyGround && empty) ||
-            (kind == TTrialMove::Interior && !empty) || kind == TTrialMove::Edge ||
-            kind == TTrialMove::AnywhereOnAMap) {
-            return p;
-        }
-    }
+        return (kind == TTrialMove::EmptyGround && empty) ||
+               (kind == TTrialMove::Interior && !empty) || kind == TTrialMove::Edge ||
+               kind == TTrialMove::AnywhereOnAMap;
+    });
 }
 
 double ThreadSeconds() {
@@ -159,10 +179,14 @@ void FlyCrossing(const TScenario& scenario, const TMapSet& demo, uint32_t seed, 
     bool wrongSinceMove = false;
     for (int t = 0; !flight.Side.WrappedAround; ++t) {
         if (scenario.Move != TTrialMove::None && t == moveAt) {
-            const TPoint to = MoveTarget(scenario, atlas, flight.Craft.Probe(), random);
+            const std::optional<TPoint> target =
+                MoveTarget(scenario, atlas, flight.Craft.Probe(), random);
+            const TPoint to = target.value_or(flight.Craft.Probe());
             world.Add(static_cast<uint32_t>(to.X));
             world.Add(static_cast<uint32_t>(to.Y));
-            if (to != flight.Craft.Probe()) {
+            if (!target) {
+                ++row.MovesWithoutPlace;
+            } else if (to != flight.Craft.Probe()) {
                 flight.Craft.SetLeft(to.X);
                 flight.Craft.SetTop(to.Y - CraftHeight / 2);
                 if (scenario.Told) {
@@ -434,5 +458,11 @@ std::string IntegrityMarkdown(const std::vector<TIntegrityRow>& rows, int crossi
             "accepted estimate farther from the true probe than the protection radius it "
             "stated. Relocation: steps over a map from a move until the first accepted estimate "
             "within 2 px; a move after which the crossing ended first counts as never.\n";
+    for (const TIntegrityRow& r : rows) {
+        if (r.MovesWithoutPlace > 0) {
+            text += "\n" + r.Scenario + ": the maps have no place for its move; " +
+                    std::to_string(r.MovesWithoutPlace) + " of its moves were not made.\n";
+        }
+    }
     return text;
 }

@@ -42,6 +42,7 @@ struct TIntegrityRow {
     int64_t Misleading = 0;       // accepted, and off by more than the protection radius
     std::vector<int> Relocations; // steps over a map from a move to the first good fix
     int Moves = 0;                // moves made (each a relocation trial)
+    int MovesWithoutPlace = 0;    // moves not made: the maps have no place of their kind
     // From each move to its crossing's end: the wrong accepted estimates, and the moves after
     // which there was any.
     int64_t WrongAfterMoves = 0;

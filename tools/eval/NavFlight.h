@@ -6,11 +6,13 @@
 #include "flight/Simulation.h"
 #include "navigation/NavigatedSteering.h"
 #include "tools/eval/DemoLayout.h"
+#include "tools/eval/PlaceSearch.h"
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <random>
+#include <vector>
 
 inline constexpr int32_t CraftHeight = 50;
 
@@ -71,16 +73,28 @@ struct TFlight {
 };
 
 // A background point from which the craft, flying right, reaches a map: up to 40 columns left of
-// a map's left edge, on one of the map's rows, over no map.
-inline TPoint PointLeftOfAMap(const TMapAtlas& atlas, std::mt19937& random) {
-    for (;;) {
+// a map's left edge, on one of the map's rows, over no map; none where the maps leave no such
+// point.
+inline std::optional<TPoint> PointLeftOfAMap(const TMapAtlas& atlas, std::mt19937& random) {
+    constexpr int32_t Reach = 40;
+    const auto draw = [&atlas, &random] {
         const int32_t m = std::uniform_int_distribution<int32_t>(0, atlas.MapCount() - 1)(random);
         const TMapRect& rect = atlas.Rect(m);
-        const TPoint p{rect.Left - std::uniform_int_distribution<int32_t>(1, 40)(random),
-                       rect.Top +
-                           std::uniform_int_distribution<int32_t>(1, rect.Height - 1)(random)};
-        if (p.X >= 0 && !atlas.MapAt(p)) {
-            return p;
+        return TPoint{rect.Left - std::uniform_int_distribution<int32_t>(1, Reach)(random),
+                      rect.Top +
+                          std::uniform_int_distribution<int32_t>(1, rect.Height - 1)(random)};
+    };
+    const auto all = [&atlas] {
+        std::vector<TPoint> points;
+        for (int32_t m = 0; m < atlas.MapCount(); ++m) {
+            const TMapRect& rect = atlas.Rect(m);
+            for (int32_t dx = 1; dx <= Reach; ++dx) {
+                for (int32_t dy = 1; dy < rect.Height; ++dy) {
+                    points.push_back(TPoint{rect.Left - dx, rect.Top + dy});
+                }
+            }
         }
-    }
+        return points;
+    };
+    return FindPlace(random, draw, all, [&atlas](TPoint p) { return p.X >= 0 && !atlas.MapAt(p); });
 }

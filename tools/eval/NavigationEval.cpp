@@ -95,9 +95,12 @@ TRelocationRow Relocate(TNavMethod method, int noise, const std::vector<TMapSite
         for (int t = 0; t < before; ++t) {
             flight.Tick();
         }
-        const TPoint to = PointLeftOfAMap(atlas, random);
-        flight.Craft.SetLeft(to.X);
-        flight.Craft.SetTop(to.Y - CraftHeight / 2);
+        const std::optional<TPoint> to = PointLeftOfAMap(atlas, random);
+        if (!to) {
+            break; // the maps leave no place to move to: no trial can be made
+        }
+        flight.Craft.SetLeft(to->X);
+        flight.Craft.SetTop(to->Y - CraftHeight / 2);
         flight.Side.WrappedAround = false;
         int steps = 0;
         int64_t wrong = 0;

@@ -1,7 +1,9 @@
 // terrain-eval: how good is the terrain fix? Tables on standard output, pictures in a folder.
 #include "flight/RunRecord.h"
+#include "platform/MapFiles.h"
+#include "platform/core/Errors.h"
 #include "platform/core/Random.h"
-#include "terrain/BmpPicture.h"
+#include "terrain/MapGround.h"
 #include "terrain/MapOrder.h"
 #include "terrain/PictureHash.h"
 #include "tools/eval/EvalOptions.h"
@@ -51,42 +53,47 @@ void AddBuiltInMaps(TMapSet& maps, TPictureHashes& hashes) {
         if (picture.isNull()) {
             throw std::runtime_error("Built-in map " + resource.toStdString() + " is missing");
         }
-        const TPixelReader pixel = [&picture](int x, int y) -> int32_t {
-            if (!picture.valid(x, y)) {
-                return -1;
-            }
-            const QRgb c = picture.pixel(x, y);
-            return qBlue(c) << 16 | qGreen(c) << 8 | qRed(c);
-        };
+        const TPixelReader pixel = [&picture](int x, int y) { return PicturePixel(picture, x, y); };
         maps.Add("Image" + std::to_string(image), pixel);
         AddHash(hashes, picture.width(), picture.height(), pixel);
     }
 }
 
-void AddMapFile(TMapSet& maps, TPictureHashes& hashes, const fs::path& file) {
-    TBmpPicture picture = [&file] {
-        try {
-            return TBmpPicture(file);
-        } catch (const std::exception& e) {
-            throw EUsage(e.what());
-        }
-    }();
-    maps.Add(file.stem().string(), picture.Reader());
-    AddHash(hashes, picture.Width(), picture.Height(), picture.Reader());
-}
-
-// The maps of the options, their borders drawn from seed.
-TPictureHashes AddMaps(TMapSet& maps, const TEvalOptions& options, uint32_t seed) {
-    SetFixedRandomSeed(seed);
-    TPictureHashes hashes;
-    if (options.Maps.empty()) {
-        AddBuiltInMaps(maps, hashes);
-    } else {
-        for (const fs::path& file : options.Maps) {
-            AddMapFile(maps, hashes, file);
+// The user's maps, in the order given, read as the demo reads them and hashed over the same
+// pixels; a picture that cannot be used is a usage error. Returns a line for each map that has
+// no terrain or no empty ground.
+std::string AddMapFiles(TMapSet& maps, TPictureHashes& hashes, const std::vector<fs::path>& paths) {
+    std::vector<TMapFile> files;
+    try {
+        files = ReadMapFiles(paths);
+    } catch (const EInOutError& e) {
+        throw EUsage(e.what());
+    }
+    std::string notes;
+    for (const TMapFile& file : files) {
+        const TPixelReader pixel = [&file](int x, int y) { return file.Pixel(x, y); };
+        maps.Add(file.Name(), pixel);
+        AddHash(hashes, file.Picture.width(), file.Picture.height(), pixel);
+        const std::optional<std::string> note =
+            GroundNote(file.Path.string(), GroundOf(maps.Maps().back().Raster, maps.Spiral()));
+        if (note) {
+            notes += *note + "\n";
         }
     }
-    return hashes;
+    return notes;
+}
+
+// The maps of the options (the built-in maps without --map, the maps given alone with it),
+// their borders drawn from seed, their pictures hashed into hashes. Returns the own maps' lines
+// of AddMapFiles.
+std::string AddMaps(TMapSet& maps, TPictureHashes& hashes, const TEvalOptions& options,
+                    uint32_t seed) {
+    SetFixedRandomSeed(seed);
+    if (options.Maps.empty()) {
+        AddBuiltInMaps(maps, hashes);
+        return {};
+    }
+    return AddMapFiles(maps, hashes, options.Maps);
 }
 
 void Save(TOutputFiles& files, const QImage& image, const fs::path& file) {
@@ -133,7 +140,9 @@ int Run(const TEvalOptions& options) {
     }
     files.MakeFolder(options.Out);
     TMapSet maps;
-    AddMaps(maps, options, options.Seed); // the maps' random borders
+    TPictureHashes hashes;
+    // The maps' random borders; the own maps' notes go first on standard output.
+    const std::string notes = AddMaps(maps, hashes, options, options.Seed);
     std::vector<std::string> mapNames;
     for (const TEvalMap& map : maps.Maps()) {
         mapNames.push_back(map.Name);
@@ -202,8 +211,9 @@ int Run(const TEvalOptions& options) {
     Save(files, FlightPlot(e, DemoRoute()), options.Out / "flight.png");
     Save(files, NavigationPlot(navigation, DemoRoute()), options.Out / "navigation.png");
     Save(files, StanfordDiagram(integrity), options.Out / "integrity.png");
-    WriteStandardOutput("## Fixes\n\n" + fixes + "\n## Noise\n\n" + noise + "\n## Flight\n\n" +
-                        flight + "\n## Navigation\n\n" + navigationTables + "\n## Integrity\n\n" +
+    WriteStandardOutput((notes.empty() ? "" : notes + "\n") + "## Fixes\n\n" + fixes +
+                        "\n## Noise\n\n" + noise + "\n## Flight\n\n" + flight +
+                        "\n## Navigation\n\n" + navigationTables + "\n## Integrity\n\n" +
                         integrityTable);
     files.Commit();
     progress.Done("tables and pictures written into " + options.Out.string());
@@ -228,7 +238,8 @@ int RunReplay(const TEvalOptions& options) {
     files.Reserve(options.Out / "replay.md");
     TMapSet maps;
     const uint32_t borders = record.Header.Seeds.empty() ? options.Seed : record.Header.Seeds[0];
-    const TPictureHashes hashes = AddMaps(maps, options, borders);
+    TPictureHashes hashes;
+    AddMaps(maps, hashes, options, borders);
     if (const std::string differs = MapMismatch(record.Header.Maps, hashes); !differs.empty()) {
         throw EUsage(options.Replay->string() + ": " + differs);
     }
