@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <utility>
+#include <vector>
 
 // Over empty ground no reading lights a cell, so none confirms the place given: with
 // CoastSteps 3 the first three readings after it are accepted and the fourth coasts. A place
@@ -81,4 +82,72 @@ TEST(NavigatorBoundaries, APlaceGivenAfterASuspectReadingIsAcceptedAtOnce) {
     EXPECT_TRUE(navigator.Estimate().Accepted());
     EXPECT_EQ(navigator.Estimate().Refusal, TRefusal::None)
         << RefusalName(navigator.Estimate().Refusal);
+}
+
+namespace {
+// Knowing nothing, the probe flies one pixel right a step from local point `from`; `slipAt`
+// moves it a pixel up, untold, before that reading (-1: never). The index of the first
+// accepted reading (-1: none) and the estimates.
+std::pair<int, std::vector<TNavEstimate>> FlyLost(const TGround& ground, const TNavParams& params,
+                                                  TPoint from, int readings, int slipAt = -1) {
+    const auto spiral = MakeSpiral(100);
+    const TMapAtlas atlas(ground.Sites(), *spiral);
+    TNavigator navigator(atlas, params);
+    navigator.Forget();
+    TPoint truth = OnMap(from.X, from.Y);
+    int first = -1;
+    std::vector<TNavEstimate> estimates;
+    for (int i = 0; i < readings; ++i) {
+        if (i == slipAt) {
+            truth.Y -= 1;
+        }
+        estimates.push_back(navigator.Observe(atlas.SampleAt(truth)));
+        if (first < 0 && estimates.back().Accepted()) {
+            first = i;
+        }
+        navigator.Predict(TPoint{1, 0});
+        truth.X += 1;
+    }
+    return {first, estimates};
+}
+} // namespace
+
+// Knowing nothing, the probe flies away from a star from local point (52, 30): the first
+// reading (16 lit cells) is looked up, the next five light 12, 11, 6, 4 and 1 cells as the
+// star leaves the view, and the ground after it reads nothing. Only readings that light a cell
+// confirm the look-up: asked for five, it accepts at the fifth of them; asked for six, never.
+TEST(NavigatorBoundaries, OnlyReadingsThatLightACellConfirmALookUp) {
+    TGround ground;
+    ground.Star(50, 30);
+    struct TCase {
+        int32_t ConfirmReadings;
+        int FirstAccepted;
+    };
+    for (const TCase c : {TCase{5, 5}, TCase{6, -1}}) {
+        TNavParams params;
+        params.ConfirmReadings = c.ConfirmReadings;
+        const auto [first, estimates] = FlyLost(ground, params, TPoint{52, 30}, 10);
+        EXPECT_EQ(first, c.FirstAccepted) << c.ConfirmReadings << " asked for";
+        EXPECT_EQ(estimates.back().Probe, OnMap(61, 30)) << c.ConfirmReadings << " asked for";
+    }
+}
+
+// Twin stars 40 rows apart; three marks beside the upper one, at local points (48 .. 50, 35),
+// each read from row 30 by the spiral's last cell (offset (5, 5)) alone, at k = 43, 44 and 45,
+// and by no other reading. Knowing nothing, the probe flies along row 30 from k = 38 and slips
+// a pixel up, untold, before the reading at k = 46, the first it looks up: both stars match it.
+// The readings kept from k = 43 .. 45 lie a pixel below the places walked back from each
+// star; within the pixel that a past reading may lie above or below, the upper star explains
+// each of them exactly and the lower one misses each mark: 3 cells, about 3e-5 of the belief,
+// so it accepts the upper star at once.
+TEST(NavigatorBoundaries, PastReadingsAPixelOffTheWalkBackStillTellTwinsApart) {
+    TGround ground;
+    ground.Star(50, 30).Star(50, 70).Mark(48, 35).Mark(49, 35).Mark(50, 35);
+    const auto [first, estimates] = FlyLost(ground, TNavParams{}, TPoint{38, 30}, 10, 8);
+    EXPECT_EQ(first, 8);
+    EXPECT_EQ(estimates[8].Probe, OnMap(46, 29));
+    EXPECT_GT(estimates[8].Confidence, 0.999);
+    for (std::size_t i = 8; i < estimates.size(); ++i) {
+        EXPECT_TRUE(estimates[i].Accepted()) << "reading " << i;
+    }
 }

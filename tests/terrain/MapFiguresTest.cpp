@@ -98,6 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
         // is a probe. 1 + 2 (100 + 24 + 23 + 22 + 21 + 20 + 19) nodes.
         TFiguresCase{"OneCellAboveTheFirstRow", [](TRaster& r) { r.At(6, 10) = 1; },
                      TFigures{7, 459, 10195, 0}},
+        // Cell (116, 6), one row below every position's reach (rows 6 .. 115): the index of
+        // the 10,201 positions holds the all-zero sample alone.
+        TFiguresCase{"OneCellNoPositionReads", [](TRaster& r) { r.At(116, 6) = 1; },
+                     TFigures{1, 201, 10201, 0}},
         // Terrain everywhere: every position reads all 100 cells, one vector of 1 + 2 * 100
         // nodes.
         TFiguresCase{"TerrainEverywhere", [](TRaster& r) { r.Cells.fill(1); },
