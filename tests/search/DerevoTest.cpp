@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 
 namespace {
@@ -150,10 +151,21 @@ TEST_F(TTrie, ShorterQueryFindsNothingWithoutSearching) {
     EXPECT_EQ(Trie.Heap().NodeCount(), 0);
 }
 
+// The score fails below the first level: the root's two branches were pushed, the better one
+// popped, and the other is still in the heap when the failure comes.
 TEST_F(TTrie, FailingScoreLeavesTheHeapEmpty) {
     ASSERT_TRUE(Trie.AddVector(Bits("01"), 3));
-    Trie.OnCost = nullptr;
+    ASSERT_TRUE(Trie.AddVector(Bits("10"), 4));
+    int32_t scored = 0;
+    Trie.OnCost = [&scored](bool match, int32_t level, float score) {
+        if (level == 2) {
+            throw std::bad_function_call();
+        }
+        ++scored;
+        return MatchScore(match, level, score);
+    };
     EXPECT_THROW(Trie.Search(Bits("01")), std::bad_function_call);
+    EXPECT_EQ(scored, 2);
     EXPECT_EQ(Trie.Heap().NodeCount(), 0);
 }
 

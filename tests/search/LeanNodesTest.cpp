@@ -36,6 +36,27 @@ TEST(LeanTrie, RecordsSetByHandKeepEveryFieldAcrossLaterGrowth) {
     EXPECT_EQ(trie.Record(Walk(trie, Bits("01"))).Value, 6);
 }
 
+// A search for "1" scores both leaves: "1", the second slot of the root's pair, costs 1, "0"
+// costs -3. Taken away and made again, that slot starts with a fresh record, as a new node does.
+TEST(LeanTrie, ASlotMadeAgainAfterDeleteLastStartsWithAFreshRecord) {
+    TDerevo trie(nullptr);
+    trie.OnCost = MatchScore;
+    ASSERT_TRUE(trie.AddVector(Bits("0"), 4));
+    ASSERT_TRUE(trie.AddVector(Bits("1"), 5));
+    const TNodeId leaf = Walk(trie, Bits("1"));
+    ASSERT_EQ(leaf, 2);
+    ASSERT_EQ(trie.SearchNode(Bits("1")), leaf);
+    ASSERT_EQ(trie.Record(leaf).Cost, 1.0F);
+    ASSERT_EQ(trie.Record(leaf).State, 1);
+    trie.DeleteLast();
+    EXPECT_EQ(trie.AddNode(trie.Root()), leaf);
+    const TData fresh = trie.Record(leaf);
+    EXPECT_EQ(fresh.Cost, 0.0F);
+    EXPECT_EQ(fresh.State, 0);
+    EXPECT_EQ(fresh.Value, 0);
+    EXPECT_EQ(trie.Record(trie.FirstChild(trie.Root())).Cost, -3.0F); // its sibling keeps its own
+}
+
 TEST(LeanTrie, NodesComeInSiblingPairsOrNotAtAll) {
     TDerevo trie(nullptr);
     ASSERT_TRUE(trie.AddVector(Bits("1"), 1));

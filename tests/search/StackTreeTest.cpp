@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,11 +48,34 @@ struct TPopCase {
     std::vector<TNodeId> Order; // the order in which they pop
 };
 
+void PrintTo(const TPopCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
 class THeapOrder : public THeapFixture, public ::testing::WithParamInterface<TPopCase> {};
+
+// Takes a heap off its array: a second root made by hand breaks the heap's shape, and the
+// heap keeps its links written out from then on, also once that node is gone again.
+void LeaveTheArray(TStackTree& heap) {
+    heap.AddNode(kNoNode);
+    heap.DeleteLast();
+}
 } // namespace
 
 TEST_P(THeapOrder, PopsInTheOrderOfTheTieRules) {
     PushAll(GetParam().Costs);
+    EXPECT_EQ(PopAll(), GetParam().Order);
+    EXPECT_TRUE(Shown.empty());
+}
+
+// The same rules where the heap works along its links (a heap that outgrew its first chunk,
+// or one given a node by hand).
+TEST_P(THeapOrder, PopsInTheOrderOfTheTieRulesAlongItsLinks) {
+    const std::vector<float>& costs = GetParam().Costs;
+    Heap.Push(Source, AddEntry(costs.front()));
+    LeaveTheArray(Heap);
+    ASSERT_EQ(Heap.NodeCount(), 1);
+    PushAll(std::vector<float>(costs.begin() + 1, costs.end()));
     EXPECT_EQ(PopAll(), GetParam().Order);
     EXPECT_TRUE(Shown.empty());
 }
@@ -116,6 +141,37 @@ TEST_F(THeapFixture, PopOfAnEmptyHeapSaysSoAndReturnsNoNode) {
     EXPECT_EQ(Shown, (std::vector<std::string>{"stack is empty"}));
     EXPECT_EQ(Heap.PopCount(), before + 1);
     EXPECT_EQ(Heap.NodeCount(), 0);
+}
+
+// Past its first chunk of 1,024 nodes the heap is no longer one array: 1,030 entries of
+// distinct costs, read node by node, are each held once and no node's cost is above its
+// parent's; they pop from the greatest down.
+TEST_F(THeapFixture, PastItsFirstChunkItStillPopsTheGreatestFirst) {
+    constexpr int count = 1030;
+    for (int i = 0; i < count; ++i) {
+        Heap.Push(Source, AddEntry(static_cast<float>((i * 37) % count))); // 37 is prime to 1030
+    }
+    ASSERT_EQ(Heap.NodeCount(), count);
+    std::vector<int> held(count, 0);
+    for (TNodeId i = 0; i < count; ++i) {
+        const TData& entry = Heap.Node(i).Data;
+        ASSERT_GE(entry.Ref, 0) << "node " << i;
+        ASSERT_LT(entry.Ref, count) << "node " << i;
+        ++held[static_cast<std::size_t>(entry.Ref)];
+        EXPECT_EQ(entry.Cost, Source.Node(entry.Ref).Data.Cost) << "node " << i;
+        if (i > 0) {
+            EXPECT_LE(entry.Cost, Heap.Node(Heap.Parent(i)).Data.Cost) << "node " << i;
+        }
+    }
+    EXPECT_EQ(held, std::vector<int>(count, 1));
+    const std::vector<TNodeId> order = PopAll();
+    ASSERT_EQ(order.size(), std::size_t{count});
+    for (int rank = 0; rank < count; ++rank) {
+        EXPECT_EQ(Source.Node(order[static_cast<std::size_t>(rank)]).Data.Cost,
+                  static_cast<float>(count - 1 - rank))
+            << "pop " << rank;
+    }
+    EXPECT_TRUE(Shown.empty());
 }
 
 TEST_F(THeapFixture, RepeatedSearchSizedRoundsReuseTheirStorage) {

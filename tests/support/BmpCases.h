@@ -247,6 +247,8 @@ inline std::vector<TCase> ValidCases() {
     core8.Palette = Palette(256, 3);
     TFile v5 = Indexed(8, 256);
     v5.HeaderSize = 124;
+    TFile named256 = Indexed(8, 256); // the most colours an 8-bit palette holds, named
+    named256.ColoursUsed = 256;
     TFile rgbFields = Direct(32);
     rgbFields.Compression = 3;
     for (uint32_t m : {0x00FF0000u, 0x0000FF00u, 0x000000FFu}) {
@@ -258,6 +260,7 @@ inline std::vector<TCase> ValidCases() {
         {"4bit_10colours", Indexed(4, 10).Bytes()},
         {"8bit", Indexed(8, 256).Bytes()},
         {"8bit_20colours", Indexed(8, 20).Bytes()},
+        {"8bit_256colours_named", named256.Bytes()},
         {"rle4", RunLength(4).Bytes()},
         {"rle8", RunLength(8).Bytes()},
         {"16bit_555", SixteenBit(false).Bytes()},

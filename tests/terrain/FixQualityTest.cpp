@@ -64,6 +64,25 @@ TEST_F(FixQuality, SingleMarkedCell) {
     EXPECT_THROW(q.At(5, 100), std::out_of_range);
 }
 
+// One terrain cell at position (-4, 0), where only the spiral's offset (-4, -l) of positions
+// (0, l), l = 0 .. 5, reads it: no probe sees it, and every probe is referenced to (0, 6), the
+// first position in build order that reads only background. The probes within 2 px of it are
+// (1, 5), (1, 6), (1, 7) and (2, 6), exactly 2 px below it.
+TEST_F(FixQuality, AFixExactlyTwoPixelsOffIsWithinTwoPixels) {
+    const TMapFixQuality q = Evaluate(RasterWith({{6, 10}}));
+    const TFixFigures& f = q.Figures();
+    EXPECT_EQ(f.Exact, 0);
+    EXPECT_EQ(f.WrongAllZero, 9801);
+    EXPECT_EQ(f.Within2, 4);
+    const TProbeFix& two = q.At(2, 6);
+    EXPECT_EQ(two.Referenced, (TPoint{0, 6}));
+    EXPECT_EQ(two.Distance, 2.0);
+    EXPECT_EQ(two.Class, TFixClass::Near);
+    EXPECT_EQ(q.At(1, 6).Class, TFixClass::Near);
+    EXPECT_EQ(q.At(3, 6).Class, TFixClass::AllZero); // 3 px
+    EXPECT_EQ(q.At(2, 7).Class, TFixClass::AllZero); // the square root of 5
+}
+
 // Two identical marks 40 columns apart: each position near the second shares its sample with
 // the position 40 columns before it, which comes first in build order.
 TEST_F(FixQuality, TwoIdenticalPatches) {

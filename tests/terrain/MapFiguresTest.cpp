@@ -1,15 +1,17 @@
-// The figures of the map index built from the program's own map pictures.
-#include "TerrainFixtures.h"
+// The figures of the map index on hand-made rasters whose samples can be counted: distinct
+// samples, trie nodes, all-zero samples and probe positions with a sample of their own.
 #include "platform/core/Component.h"
 #include "search/B_DerVectA.h"
 #include "terrain/Home.h"
 #include "terrain/MapIndex.h"
-#include "terrain/MapPictures.h"
 #include "terrain/Sample.h"
 
 #include <gtest/gtest.h>
 
 #include <bitset>
+#include <functional>
+#include <ostream>
+#include <string>
 #include <unordered_map>
 
 namespace {
@@ -54,27 +56,54 @@ TFigures Measure(const TRaster& raster) {
     EXPECT_EQ(trie.VectorCount(), figures.Distinct); // each distinct sample stored once
     return figures;
 }
+struct TFiguresCase {
+    std::string Name;
+    std::function<void(TRaster&)> Draw; // on a raster of background cells, border included
+    TFigures Expected;
+};
+
+void PrintTo(const TFiguresCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class MapFigures : public ::testing::TestWithParam<TFiguresCase> {};
 } // namespace
 
-TEST(MapFigures, EachMapPictureGivesFiguresOfTheExpectedOrder) {
-    const std::vector<TBmpPicture> pictures = LoadMapPictures(TERRAIN_MAPS_DIR);
-    TFixedSeed fixed(2024);
-    for (std::size_t m = 0; m < pictures.size(); ++m) {
-        ASSERT_EQ(pictures[m].Width(), 100);
-        ASSERT_EQ(pictures[m].Height(), 100);
-        TRaster raster;
-        FillRaster(raster, pictures[m].Reader());
-        const TFigures f = Measure(raster);
-        RecordProperty("raster" + std::to_string(m),
-                       std::to_string(f.Distinct) + " " + std::to_string(f.Nodes) + " " +
-                           std::to_string(f.AllZero) + " " + std::to_string(f.OwnSample));
-        EXPECT_GE(f.Distinct, 3400) << "raster " << m;
-        EXPECT_LE(f.Distinct, 5100) << "raster " << m;
-        EXPECT_GE(f.Nodes, 370000) << "raster " << m;
-        EXPECT_LE(f.Nodes, 580000) << "raster " << m;
-        EXPECT_GE(f.AllZero, 3500) << "raster " << m;
-        EXPECT_LE(f.AllZero, 4700) << "raster " << m;
-        EXPECT_GE(f.OwnSample, 2400) << "raster " << m;
-        EXPECT_LE(f.OwnSample, 4200) << "raster " << m;
-    }
+// The 100-cell spiral is the 80 cells of the square rings 1 .. 4 around the centre (offsets -4
+// .. 4, the centre left out) and 20 cells of ring 5: (-4 .. 5, -5), then (5, -4 .. 5). A stored
+// vector of 100 bits adds, for every node on its path above depth 100 that had no children, a
+// pair of them: a trie of the all-zero vector and vectors with one set bit b_i has
+// 1 + 2 (100 + sum of (99 - b_i)) nodes, the all-zero path and each vector's path below its bit.
+TEST_P(MapFigures, AreTheCountedOnes) {
+    TRaster raster;
+    GetParam().Draw(raster);
+    const TFigures f = Measure(raster);
+    const TFigures& e = GetParam().Expected;
+    EXPECT_EQ(f.Distinct, e.Distinct);
+    EXPECT_EQ(f.Nodes, e.Nodes);
+    EXPECT_EQ(f.AllZero, e.AllZero);
+    EXPECT_EQ(f.OwnSample, e.OwnSample);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    HandMade, MapFigures,
+    ::testing::Values(
+        // Cell (60, 60), position (50, 50): each of the 100 positions (50 - X, 50 - Y), all of
+        // them probes, reads it at its own bit, and the other 10,101 positions read nothing.
+        // Bits b = 0 .. 99 give 1 + 2 (100 + 4,950) nodes.
+        TFiguresCase{"OneCellInTheMiddle", [](TRaster& r) { r.At(60, 60) = 1; },
+                     TFigures{101, 10101, 10101, 100}},
+        // Cell (6, 10), position (-4, 0): read only by positions (0, l), l = 0 .. 5, at the
+        // offsets (-4, -l), bits 75 .. 79 of ring 4 and 80, the first of ring 5; none of them
+        // is a probe. 1 + 2 (100 + 24 + 23 + 22 + 21 + 20 + 19) nodes.
+        TFiguresCase{"OneCellAboveTheFirstRow", [](TRaster& r) { r.At(6, 10) = 1; },
+                     TFigures{7, 459, 10195, 0}},
+        // Cell (116, 6), one row below every position's reach (rows 6 .. 115): the index of
+        // the 10,201 positions holds the all-zero sample alone.
+        TFiguresCase{"OneCellNoPositionReads", [](TRaster& r) { r.At(116, 6) = 1; },
+                     TFigures{1, 201, 10201, 0}},
+        // Terrain everywhere: every position reads all 100 cells, one vector of 1 + 2 * 100
+        // nodes.
+        TFiguresCase{"TerrainEverywhere", [](TRaster& r) { r.Cells.fill(1); },
+                     TFigures{1, 201, 0, 0}}),
+    [](const auto& info) { return info.param.Name; });

@@ -55,13 +55,18 @@ for map in fifo.bmp folder.bmp /dev/zero long.bmp; do
 done
 [ ! -e o-maps ] || fail "a refused run left its output folder"
 
-# A file-size limit: the write fails with a message and exit 1, no file under a final name,
-# and the folder the run made is gone.
+# A file-size limit: the write of a staged output fails with a message naming it and exit 1,
+# no file under a final name, and the folder the run made is gone. Standard output goes to a
+# device, which the limit does not bound, so that only the outputs can fail.
 (
     ulimit -f 4
-    run --out limited --map map.bmp
+    timeout 60 "$exe" --trials 2 --crossings 1 --relocations 1 --out limited --map map.bmp \
+        >/dev/null 2>stderr.txt
+    code=$?
+    err=$(cat stderr.txt)
     [ "$code" = 1 ] || fail "ulimit -f: exit $code, not 1"
-    [[ "$err" == *"File too large"* ]] || fail "ulimit -f: no reason in: $err"
+    [[ "$err" == *"Cannot write \"limited/"*"\": File too large"* ]] ||
+        fail "ulimit -f: no output named with its reason in: $err"
     [ ! -e limited ] || fail "ulimit -f: left $(ls -A limited)"
     exit "$failures"
 ) || failures=$((failures + $?))
