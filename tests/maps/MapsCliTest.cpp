@@ -13,7 +13,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <regex>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -168,12 +167,20 @@ TEST_F(MapsCli, WritesFourMapsThatTheProgramsLoadAndPrintsTheirShares) {
             }
         }
         EXPECT_GT(lit, 100) << file;
-        const std::regex line(
-            "map-" + std::to_string(m) +
-            R"(\.bmp: (\d+) of 9801 probe positions fix exactly \(([0-9.]+ %)\)\n)");
-        std::smatch match;
-        ASSERT_TRUE(std::regex_search(run.Out, match, line)) << run.Out;
-        shares.push_back(match[1].str() + " (" + match[2].str() + ")");
+        // "map-M.bmp: N of 9801 probe positions fix exactly (P %)", its own line.
+        const std::string head = "map-" + std::to_string(m) + ".bmp: ";
+        const std::string middle = " of 9801 probe positions fix exactly (";
+        const std::size_t at = run.Out.find(head);
+        ASSERT_NE(at, std::string::npos) << run.Out;
+        const std::size_t count = at + head.size();
+        const std::size_t of = run.Out.find(middle, count);
+        const std::size_t end = run.Out.find(")\n", count);
+        ASSERT_TRUE(of != std::string::npos && end != std::string::npos && of < end) << run.Out;
+        const std::string exact = run.Out.substr(count, of - count);
+        ASSERT_FALSE(exact.empty()) << run.Out;
+        ASSERT_EQ(exact.find_first_not_of("0123456789"), std::string::npos) << run.Out;
+        const std::string share = run.Out.substr(of + middle.size(), end - of - middle.size());
+        shares.push_back(exact + " (" + share + ")");
     }
     // terrain-eval's figures for the same files, as its run makes them: its reader of --map, the
     // maps in the order given, their borders from its default seed 1.
