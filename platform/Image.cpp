@@ -1,6 +1,7 @@
 #include "platform/Image.h"
 
 #include "platform/BitmapImage.h"
+#include "platform/MapFiles.h"
 #include "platform/core/BitmapFile.h"
 #include "platform/core/Errors.h"
 
@@ -38,10 +39,7 @@ void TImage::SetBitmap(const QImage& bitmap) {
 }
 
 int32_t TImage::Pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= FBitmap.width() || y >= FBitmap.height()) {
-        return clInvalidPixel;
-    }
-    return static_cast<int32_t>(FromQRgb(FBitmap.pixel(x, y)));
+    return PicturePixel(FBitmap, x, y);
 }
 
 void TImage::SetStretch(bool stretch) {
