@@ -170,10 +170,7 @@ void TNavigator::KeepOnMap(int32_t map) {
         return;
     }
     std::erase_if(FBelief, elsewhere);
-    const double total = TotalWeight();
-    for (THypothesis& h : FBelief) {
-        h.Weight /= total;
-    }
+    Normalise();
 }
 
 void TNavigator::LearnCells(TSampleBits raw) {
@@ -559,6 +556,10 @@ void TNavigator::Prune() {
         });
         FDropped += (1 - FDropped) * dropped / all;
     }
+    Normalise();
+}
+
+void TNavigator::Normalise() {
     const double total = TotalWeight();
     for (THypothesis& h : FBelief) {
         h.Weight /= total;

@@ -104,6 +104,8 @@ class TNavigator final : public TNavigationMethod {
     void TakePhases();
     // Normalises, drops negligible hypotheses and keeps at most MaxHypotheses.
     void Prune();
+    // Scales the belief's weights to add up to 1; the belief is not empty.
+    void Normalise();
     // The estimate from the belief; a refusal when it is not accepted.
     void Summarise(TRefusal refusal);
     // The heaviest hypothesis of a belief that is not empty.
