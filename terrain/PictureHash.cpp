@@ -1,27 +1,17 @@
 #include "terrain/PictureHash.h"
 
-namespace {
-constexpr uint64_t FnvOffset = 0xcbf29ce484222325ULL;
-constexpr uint64_t FnvPrime = 0x100000001b3ULL;
-
-void Mix(uint64_t& hash, uint32_t value) {
-    for (int byte = 0; byte < 4; ++byte) {
-        hash ^= (value >> (8 * byte)) & 0xFFU;
-        hash *= FnvPrime;
-    }
-}
-} // namespace
+#include "terrain/Fnv1a.h"
 
 uint64_t PictureHash(int32_t width, int32_t height, const TPixelReader& pixel) {
-    uint64_t hash = FnvOffset;
-    Mix(hash, static_cast<uint32_t>(width));
-    Mix(hash, static_cast<uint32_t>(height));
+    TFnv1a64 hash;
+    hash.Add(static_cast<uint32_t>(width), 4);
+    hash.Add(static_cast<uint32_t>(height), 4);
     for (int32_t y = 0; y < height; ++y) {
         for (int32_t x = 0; x < width; ++x) {
-            Mix(hash, static_cast<uint32_t>(pixel(x, y)));
+            hash.Add(static_cast<uint32_t>(pixel(x, y)), 4);
         }
     }
-    return hash;
+    return hash.Value();
 }
 
 std::string PictureHashText(uint64_t hash) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "navigation/MapAtlas.h"
+#include "terrain/Fnv1a.h"
 #include "tools/eval/MapSet.h"
 #include "tools/eval/TrialSets.h"
 
@@ -16,19 +17,8 @@
 // The random stream of one crossing of a scenario.
 std::mt19937 CrossingRandom(uint32_t seed, std::string_view scenario, int crossing);
 
-// A 64-bit FNV-1a hash, fed value by value: what tells two worlds (or two flights) apart.
-class TWorldHash {
-  public:
-    void Add(uint64_t value) {
-        for (int byte = 0; byte < 8; ++byte) {
-            FValue = (FValue ^ ((value >> (8 * byte)) & 0xFF)) * 1099511628211ULL;
-        }
-    }
-    uint64_t Value() const { return FValue; }
-
-  private:
-    uint64_t FValue = 14695981039346656037ULL;
-};
+// What tells two worlds (or two flights) apart, fed value by value.
+using TWorldHash = TFnv1a64;
 
 // The scenario's maps for one crossing, at the demo's places: their rasters (the demo's, or the
 // made ones) with every border cell drawn anew from random, each hashed into world.
