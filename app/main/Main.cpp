@@ -7,6 +7,7 @@
 #include "app/fixquality/NavigatorView.h"
 #include "app/graph/AngDev.h"
 #include "app/graph/DeviationGraph.h"
+#include "app/main/ButtonNames.h"
 #include "app/main/PointText.h"
 #include "app/main/WindowTickSide.h"
 #include "platform/Application.h"
@@ -200,9 +201,7 @@ void TEnvironment::FormMouseDown(TMouseButton button, Qt::KeyboardModifiers, int
     }
     // A record keeps where the click ran its pending messages: between its two lines.
     Tell(TRunEventKind::Click, [button, X, Y](TRunEvent& e) {
-        e.Button = button == TMouseButton::mbLeft    ? "left"
-                   : button == TMouseButton::mbRight ? "right"
-                                                     : "middle";
+        e.Button = ButtonName(button);
         e.At = TPoint{X, Y};
     });
     try {

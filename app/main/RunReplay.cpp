@@ -1,5 +1,6 @@
 #include "app/main/RunReplay.h"
 
+#include "app/main/ButtonNames.h"
 #include "app/main/Main.h"
 #include "platform/Application.h"
 #include "platform/core/ErrorReport.h"
@@ -9,13 +10,6 @@
 #include <utility>
 
 namespace {
-TMouseButton ButtonNamed(const std::string& name) {
-    if (name == "right") {
-        return TMouseButton::mbRight;
-    }
-    return name == "middle" ? TMouseButton::mbMiddle : TMouseButton::mbLeft;
-}
-
 // Sets and clears a flag over a scope.
 class TFlagged {
   public:
