@@ -7,12 +7,12 @@
 
 namespace {
 
-// Adds up the neighbouring hypotheses of the same point and phase of an ordered belief.
+// Adds up the neighbouring hypotheses of the same point and modes of an ordered belief.
 void MergeSame(std::vector<THypothesis>& belief) {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < belief.size(); ++i) {
         if (kept > 0 && belief[kept - 1].Probe == belief[i].Probe &&
-            belief[kept - 1].WindPhase == belief[i].WindPhase) {
+            ModeKey(belief[kept - 1]) == ModeKey(belief[i])) {
             belief[kept - 1].Weight += belief[i].Weight;
         } else {
             belief[kept++] = belief[i];
@@ -21,8 +21,8 @@ void MergeSame(std::vector<THypothesis>& belief) {
     belief.resize(kept);
 }
 
-// Orders one column of hypotheses (all of the same X) by Y, then phase, in time linear in its size
-// where its rows and phases span few keys, as a belief spread over empty ground does: a count of
+// Orders one column of hypotheses (all of the same X) by Y, then modes, in time linear in its size
+// where its rows and modes span few keys, as a belief spread over empty ground does: a count of
 // each key, then every hypothesis put in its key's place, those of one key in the order given.
 // Otherwise it sorts. scratch is reused from call to call.
 void OrderColumn(std::vector<THypothesis>::iterator begin, std::vector<THypothesis>::iterator end,
@@ -34,13 +34,13 @@ void OrderColumn(std::vector<THypothesis>::iterator begin, std::vector<THypothes
     }
     int32_t lowY = begin->Probe.Y;
     int32_t highY = lowY;
-    int8_t lowPhase = begin->WindPhase;
-    int8_t highPhase = lowPhase;
+    int32_t lowPhase = ModeKey(*begin);
+    int32_t highPhase = lowPhase;
     for (auto h = begin; h != end; ++h) {
         lowY = std::min(lowY, h->Probe.Y);
         highY = std::max(highY, h->Probe.Y);
-        lowPhase = std::min(lowPhase, h->WindPhase);
-        highPhase = std::max(highPhase, h->WindPhase);
+        lowPhase = std::min(lowPhase, ModeKey(*h));
+        highPhase = std::max(highPhase, ModeKey(*h));
     }
     const int64_t phaseSpan = int64_t{highPhase} - lowPhase + 1;
     const auto phases = static_cast<std::size_t>(phaseSpan);
@@ -51,7 +51,7 @@ void OrderColumn(std::vector<THypothesis>::iterator begin, std::vector<THypothes
     }
     const auto key = [lowY, lowPhase, phases](const THypothesis& h) {
         return static_cast<std::size_t>(h.Probe.Y - lowY) * phases +
-               static_cast<std::size_t>(h.WindPhase - lowPhase);
+               static_cast<std::size_t>(ModeKey(h) - lowPhase);
     };
     counts.assign(rows * phases + 1, 0);
     for (auto h = begin; h != end; ++h) {

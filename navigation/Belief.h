@@ -1,6 +1,6 @@
-// The navigator's belief: weighted hypotheses of the probe's place and the wind's phase, kept in
-// one order (by X, then Y, then phase: random gusts, calm, then the phases) so that hypotheses of
-// the same point and phase lie side by side.
+// The navigator's belief: weighted hypotheses of the probe's place, the wind's phase and the
+// sensor's mode, kept in one order (by X, then Y, then phase: random gusts, calm, then the phases;
+// then sound before stuck) so that hypotheses of the same point and modes lie side by side.
 #pragma once
 
 #include "platform/core/Types.h"
@@ -22,7 +22,13 @@ struct THypothesis {
     TPoint Probe;         // window client coordinates
     double Weight = 0;    // normalised over the belief
     int8_t WindPhase = 0; // steps since the last gust (0 .. period - 1), CalmWind or RandomWind
+    bool Stuck = false;   // the sensor is stuck: it reads nothing wherever the probe is
 };
+
+// The wind's phase and the sensor's mode as one key, in the belief's order.
+inline int32_t ModeKey(const THypothesis& h) {
+    return 2 * int32_t{h.WindPhase} + (h.Stuck ? 1 : 0);
+}
 
 // Whether a comes before b in the belief's order.
 inline bool Before(const THypothesis& a, const THypothesis& b) {
@@ -32,7 +38,7 @@ inline bool Before(const THypothesis& a, const THypothesis& b) {
     if (a.Probe.Y != b.Probe.Y) {
         return a.Probe.Y < b.Probe.Y;
     }
-    return a.WindPhase < b.WindPhase;
+    return ModeKey(a) < ModeKey(b);
 }
 
 // The belief's order as a function object, which a sort inlines.
@@ -48,7 +54,7 @@ double MassNear(std::span<const THypothesis> belief, TPoint centre);
 double ProtectionRadius(std::span<const THypothesis> belief, TPoint centre, double risk,
                         std::vector<double>& rings);
 
-// Orders the hypotheses and adds up those of the same point and phase. The first `ordered` are
+// Orders the hypotheses and adds up those of the same point and modes. The first `ordered` are
 // in order already (the rest are merged in), or the whole belief is in order by X (every
 // hypothesis moved by the same X), when it is ordered column by column.
 void SortAndMerge(std::vector<THypothesis>& belief, std::size_t ordered = 0);

@@ -1,37 +1,74 @@
 #include "navigation/NavParams.h"
 
+#include <array>
+#include <cmath>
+#include <sstream>
 #include <stdexcept>
-#include <string>
+
+namespace {
+
+const std::array<TNavSetting, 12> Settings = {{
+    {"CellError", "per cell", "a cell of a sound reading reads wrong", 0, 0.5, true, true,
+     &TNavParams::CellError},
+    {"OutlierShare", "per reading", "a reading's errors come together: it tells nothing of the place",
+     0, 1, false, true, &TNavParams::OutlierShare},
+    {"StuckRate", "per step", "the sensor sticks (reads nothing), or reads again", 0, 0.5, false,
+     false, &TNavParams::StuckRate},
+    {"CellFaultRate", "per cell and step", "a cell starts or stops reading the other way every time",
+     0, 0.5, false, true, &TNavParams::CellFaultRate},
+    {"WindPeriod", "steps", "from one gust of 1 px down to the next while the wind blows", 1, 100,
+     false, false, nullptr, &TNavParams::WindPeriod},
+    {"WindSwitch", "per step", "the periodic wind starts or stops", 0, 1, false, false,
+     &TNavParams::WindSwitch},
+    {"RandomWindSwitch", "per step", "gusts at random steps start or stop", 0, 1, false, false,
+     &TNavParams::RandomWindSwitch},
+    {"SlipRate", "per step", "a slip of 1 px up, and the same down", 0, 0.5, false, true,
+     &TNavParams::SlipRate},
+    {"UntoldMoveRate", "per step", "the craft is moved, unsaid, to anywhere in the world", 0, 1,
+     false, true, &TNavParams::UntoldMoveRate},
+    {"IntegrityRisk", "share", "of the belief a protection radius may leave out", 0, 1, true, true,
+     &TNavParams::IntegrityRisk},
+    {"MaxHypotheses", "hypotheses", "held at most (place, wind, sensor)", 1, 1e6, false, false,
+     nullptr, &TNavParams::MaxHypotheses},
+    {"PruneShare", "of the heaviest", "lighter hypotheses are dropped, their weight booked elsewhere",
+     0, 1, false, true, &TNavParams::PruneShare},
+}};
+
+} // namespace
+
+std::span<const TNavSetting> NavSettings() {
+    return Settings;
+}
+
+double SettingValue(const TNavParams& params, const TNavSetting& setting) {
+    return setting.Real != nullptr ? params.*setting.Real
+                                   : static_cast<double>(params.*setting.Whole);
+}
+
+void SetSetting(TNavParams& params, const TNavSetting& setting, double value) {
+    if (setting.Real != nullptr) {
+        params.*setting.Real = value;
+    } else {
+        params.*setting.Whole = static_cast<int32_t>(std::lround(value));
+    }
+}
 
 void CheckNavParams(const TNavParams& p) {
-    const auto require = [](bool holds, const char* rule) {
-        if (!holds) {
-            throw std::invalid_argument(std::string("Navigator parameters: ") + rule);
+    for (const TNavSetting& s : Settings) {
+        const double v = SettingValue(p, s);
+        // Written so that NaN fails.
+        const bool low = s.AboveLeast ? v > s.Least : v >= s.Least;
+        const bool high = s.BelowMost ? v < s.Most : v <= s.Most;
+        if (!(low && high)) {
+            std::ostringstream text;
+            text << "Navigator parameters: " << s.Name << " must lie in "
+                 << (s.AboveLeast ? "(" : "[") << s.Least << ", " << s.Most
+                 << (s.BelowMost ? ")" : "]");
+            throw std::invalid_argument(text.str());
         }
-    };
-    // Written so that NaN fails each.
-    require(p.CellError > 0 && p.CellError < 0.5, "CellError must lie between 0 and 0.5");
-    require(p.AcceptWithin2 > 0 && p.AcceptWithin2 <= 1,
-            "AcceptWithin2 must lie above 0 and at most 1");
-    require(p.MaxCandidateDistance >= 0, "MaxCandidateDistance must be at least 0");
-    require(p.WindPeriod >= 1 && p.WindPeriod <= 100, "WindPeriod must lie in 1 .. 100");
-    require(p.WindSwitch >= 0 && p.WindSwitch <= 1, "WindSwitch must lie in 0 .. 1");
-    require(p.RandomWindSwitch >= 0 && p.RandomWindSwitch <= 1 - p.WindSwitch,
-            "RandomWindSwitch must lie in 0 .. 1 - WindSwitch");
-    require(p.ConfirmReadings >= 0, "ConfirmReadings must be at least 0");
-    require(p.Negligible >= 0 && p.Negligible <= 1, "Negligible must lie in 0 .. 1");
-    require(p.MaxHypotheses >= 1, "MaxHypotheses must be at least 1");
-    require(p.InconsistentMargin >= 0, "InconsistentMargin must be at least 0");
-    require(p.ProcessNoise >= 0 && p.ProcessNoise < 0.5, "ProcessNoise must lie in 0 .. 0.5");
-    require(p.CoastSteps >= 0, "CoastSteps must be at least 0");
-    require(p.LocalReach >= 0 && p.LocalReach <= 50, "LocalReach must lie in 0 .. 50");
-    require(p.LocalPrior >= 0 && p.LocalPrior < 1, "LocalPrior must lie in 0 .. 1");
-    require(p.StuckReading >= 0 && p.StuckReading < 1, "StuckReading must lie in 0 .. 1");
-    require(p.SuspectShare >= 0 && p.SuspectShare <= 1, "SuspectShare must lie in 0 .. 1");
-    require(p.ReadingFloor >= 0 && p.ReadingFloor < 1, "ReadingFloor must lie in 0 .. 1");
-    require(p.DriftLearning >= 0 && p.DriftLearning <= 1, "DriftLearning must lie in 0 .. 1");
-    require(p.CellLearning >= 0 && p.CellLearning <= 1, "CellLearning must lie in 0 .. 1");
-    require(p.HeldShare > 0 && p.HeldShare <= 1, "HeldShare must lie above 0 and at most 1");
-    require(p.PastReadings >= 0 && p.PastReadings <= 1000, "PastReadings must lie in 0 .. 1000");
-    require(p.MostProtectionRadius >= 0, "MostProtectionRadius must be at least 0");
+    }
+    if (p.WindSwitch + p.RandomWindSwitch > 1) {
+        throw std::invalid_argument(
+            "Navigator parameters: RandomWindSwitch must lie in 0 .. 1 - WindSwitch");
+    }
 }

@@ -8,40 +8,118 @@
 #include <functional>
 #include <limits>
 
+namespace {
+
+constexpr TSampleBits EveryCell{~uint64_t{0}, ~uint64_t{0}};
+// The mass elsewhere is looked up over every map once it holds more than this of the belief.
+constexpr double ElsewhereDominates = 0.5;
+
+} // namespace
+
 TNavigator::TNavigator(const TMapAtlas& atlas, TNavParams params)
-    : FAtlas(atlas), FParams(params), FPast(params.PastReadings) {
+    : FAtlas(atlas), FParams(params) {
     CheckNavParams(FParams);
-    FCellWrong.assign(static_cast<std::size_t>(FAtlas.SampleLength()), 0.0);
-    FMask = TSampleBits{~uint64_t{0}, ~uint64_t{0}};
-    FNoise = FParams.CellError * FAtlas.SampleLength();
+    // The places are map by map in walk order.
+    const std::span<const TAtlasPlace> places = FAtlas.Places();
+    std::size_t i = 0;
+    for (int32_t m = 0; m < FAtlas.MapCount(); ++m) {
+        const std::size_t begin = i;
+        while (i < places.size() && FAtlas.MapAt(places[i].Probe) == m) {
+            ++i;
+        }
+        FMapPlaces.emplace_back(begin, i);
+    }
+    MakeTable();
     // Nothing is known of the wind: every phase, calm and random gusts alike (random gusts not
-    // at all where they are never assumed).
+    // at all where they never come).
     const bool random = FParams.RandomWindSwitch > 0;
     const double share = 1.0 / (FParams.WindPeriod + (random ? 2 : 1));
     FPhases.assign(static_cast<std::size_t>(FParams.WindPeriod) + 2, share);
     FPhases.back() = random ? share : 0.0;
+    FEstimate.ProtectionRadius = std::numeric_limits<double>::infinity();
+}
+
+void TNavigator::MakeTable() {
+    const int n = FAtlas.SampleLength();
+    const double e = FParams.CellError;
+    FSound.resize(static_cast<std::size_t>(n) + 1);
+    for (int d = 0; d <= n; ++d) {
+        FSound[static_cast<std::size_t>(d)] = std::pow(e, d) * std::pow(1 - e, n - d);
+    }
+    // A look-up reaches as many cells as a sound reading gets wrong but for the integrity risk.
+    double within = 0;
+    double ways = 1; // n choose d
+    FReach = n;
+    for (int d = 0; d <= n; ++d) {
+        within += ways * FSound[static_cast<std::size_t>(d)];
+        if (1 - within <= FParams.IntegrityRisk) {
+            FReach = d;
+            break;
+        }
+        ways = ways * (n - d) / (d + 1);
+    }
+    FFaultOdds.resize(static_cast<std::size_t>(n), 0.0);
+    const double r = FParams.CellFaultRate;
+    FFaultFloor = r > 0 ? std::log(r / (1 - r)) : -std::numeric_limits<double>::infinity();
+    for (double& odds : FFaultOdds) {
+        odds = std::clamp(odds == 0 ? FFaultFloor : odds, FFaultFloor, -FFaultFloor);
+    }
+    FaultMask();
+}
+
+void TNavigator::FaultMask() {
+    FFlip = TSampleBits{};
+    for (std::size_t i = 0; i < FFaultOdds.size(); ++i) {
+        if (FFaultOdds[i] > 0) {
+            (i < 64 ? FFlip.Lo : FFlip.Hi) |= uint64_t{1} << (i % 64);
+        }
+    }
+}
+
+void TNavigator::LearnCells(TSampleBits raw) {
+    // What each cell read against the place accepted: a cell that reads the other way there is
+    // more likely to be faulty by (1 - e) / e, one that reads right less likely by as much. A
+    // cell turns faulty, or sound again, at its rate: the odds stay within it.
+    const THypothesis& heaviest = *std::max_element(
+        FBelief.begin(), FBelief.end(),
+        [](const THypothesis& a, const THypothesis& b) { return a.Weight < b.Weight; });
+    const std::optional<TSampleBits> expected = FAtlas.SampleAt(heaviest.Probe);
+    if (!expected || heaviest.Stuck || !(FFaultFloor > -std::numeric_limits<double>::infinity())) {
+        return;
+    }
+    const double e = FParams.CellError;
+    const double step = std::log((1 - e) / e);
+    const TSampleBits differs{raw.Lo ^ expected->Lo, raw.Hi ^ expected->Hi};
+    for (std::size_t i = 0; i < FFaultOdds.size(); ++i) {
+        const bool wrong = ((i < 64 ? differs.Lo >> i : differs.Hi >> (i - 64)) & 1U) != 0;
+        FFaultOdds[i] = std::clamp(FFaultOdds[i] + (wrong ? step : -step), FFaultFloor,
+                                   -FFaultFloor);
+    }
+    FaultMask();
+}
+
+double TNavigator::Sound(int d) const {
+    return FSound[static_cast<std::size_t>(std::clamp(d, 0, static_cast<int>(FSound.size()) - 1))];
 }
 
 void TNavigator::Reset(TPoint p) {
-    // The place is given; what the belief knew of the wind stays.
+    // The place is given; what the belief knew of the wind and the sensor stays.
     if (!FBelief.empty()) {
         TakePhases();
     }
     FBelief.clear();
-    FPast.Clear();
     for (std::size_t i = 0; i < FPhases.size(); ++i) {
-        if (FPhases[i] > 0) {
-            FBelief.push_back(THypothesis{p, FPhases[i], PhaseAt(i)});
+        for (const bool stuck : {false, true}) {
+            const double w = FPhases[i] * (stuck ? FStuck : 1 - FStuck);
+            if (w > 0) {
+                FBelief.push_back(THypothesis{p, w, PhaseAt(i), stuck});
+            }
         }
     }
-    FPending = 0;
+    FElsewhere = 0;
     FOverMap = true;
-    FEntering = false;
-    FSinceConfirmed = 0;
-    FSuspect = false;
-    FDoubted = false;
-    FDropped = 0;
-    Summarise(TRefusal::None);
+    FEmpty = false;
+    Summarise();
 }
 
 void TNavigator::Forget() {
@@ -49,83 +127,87 @@ void TNavigator::Forget() {
         TakePhases();
     }
     FBelief.clear();
-    FPast.Clear(); // the craft may have been moved since
-    FPending = 0;
-    FEstimate.State = TNavState::Lost;
-    FEstimate.ProtectionRadius = std::numeric_limits<double>::infinity(); // nothing held
-    FEstimate.Confidence = 0;
-    FEstimate.Candidates = 0;
+    FElsewhere = 1;
+    Summarise();
 }
 
 void TNavigator::Predict(TPoint move) {
     FEstimate.Probe.X += move.X;
     FEstimate.Probe.Y += move.Y;
-    FPlace.X += move.X;
-    FPlace.Y += move.Y;
+    FNext.clear();
     if (FBelief.empty()) {
-        // No place held: the wind's phases still turn, and the move is kept with what was read.
-        FPast.Moved(move);
-        FNext.clear();
+        // No place held: the modes still change.
         for (std::size_t i = 0; i < FPhases.size(); ++i) {
-            AdvancePhases(THypothesis{TPoint{}, FPhases[i], PhaseAt(i)}, TPoint{});
+            for (const bool stuck : {false, true}) {
+                const double w = FPhases[i] * (stuck ? FStuck : 1 - FStuck);
+                if (w > 0) {
+                    Advance(THypothesis{TPoint{}, w, PhaseAt(i), stuck}, TPoint{});
+                }
+            }
         }
-        std::swap(FBelief, FNext);
-        SortAndMerge(FBelief);
+        FBelief.swap(FNext);
         TakePhases();
         FBelief.clear();
         return;
     }
-    // Every hypothesis moves by the command, and by one more pixel down on its wind's gust. A
-    // belief too wide to be accepted anyway is not spread further: the spread would triple it.
-    FSpreading = FBelief.size() * 3 <= static_cast<std::size_t>(FParams.MaxHypotheses);
-    FNext.clear();
     for (const THypothesis& h : FBelief) {
-        AdvancePhases(h, move);
+        Advance(h, move);
     }
     FBelief.swap(FNext);
     SortAndMerge(FBelief);
+    // The craft may have been moved anywhere, unsaid.
+    const double stays = 1 - FParams.UntoldMoveRate;
+    for (THypothesis& h : FBelief) {
+        h.Weight *= stays;
+    }
+    FElsewhere += FParams.UntoldMoveRate * (1 - FElsewhere);
     Prune();
-    Summarise(FEstimate.Refusal);
+    Summarise();
 }
 
-void TNavigator::AdvancePhases(const THypothesis& h, TPoint move) {
+void TNavigator::Advance(const THypothesis& h, TPoint move) {
     const TPoint moved{h.Probe.X + move.X, h.Probe.Y + move.Y};
-    const double stay = 1 - FParams.WindSwitch;
+    const TPoint gusted{moved.X, moved.Y + 1};
+    const double period = FParams.WindPeriod;
     const double toRandom = FParams.RandomWindSwitch;
+    const double toggle = FParams.WindSwitch;
+    // Each way the wind goes, the sensor sticks or reads again.
+    const auto go = [&](TPoint p, double w, int8_t phase) {
+        const double r = FParams.StuckRate;
+        Slip(THypothesis{p, w * (1 - r), phase, h.Stuck});
+        Slip(THypothesis{p, w * r, phase, !h.Stuck});
+    };
     if (h.WindPhase == RandomWind) {
         // A gust with a chance of 1 in the period; or calm again.
-        const double gust = 1.0 / FParams.WindPeriod;
         const double stays = h.Weight * (1 - toRandom);
-        Spread(THypothesis{moved, stays * (1 - gust), RandomWind});
-        Spread(THypothesis{TPoint{moved.X, moved.Y + 1}, stays * gust, RandomWind});
-        Spread(THypothesis{moved, h.Weight * toRandom, CalmWind});
+        go(moved, stays * (1 - 1 / period), RandomWind);
+        go(gusted, stays / period, RandomWind);
+        go(moved, h.Weight * toRandom, CalmWind);
         return;
     }
     if (h.WindPhase == CalmWind) {
-        Spread(THypothesis{moved, h.Weight * (stay - toRandom), CalmWind});
-        // The wind starts again where its count stopped, which the navigator does not know; or
-        // its gusts come at random steps.
-        const double share = h.Weight * FParams.WindSwitch / FParams.WindPeriod;
+        go(moved, h.Weight * (1 - toggle - toRandom), CalmWind);
+        // The wind starts again at a phase it does not say; or its gusts come at random steps.
+        const double share = h.Weight * toggle / period;
         for (int32_t phase = 0; phase < FParams.WindPeriod; ++phase) {
-            Spread(THypothesis{moved, share, static_cast<int8_t>(phase)});
+            go(moved, share, static_cast<int8_t>(phase));
         }
-        if (toRandom > 0) {
-            Spread(THypothesis{moved, h.Weight * toRandom, RandomWind});
-        }
+        go(moved, h.Weight * toRandom, RandomWind);
         return;
     }
     const auto next = static_cast<int8_t>((h.WindPhase + 1) % FParams.WindPeriod);
-    const int32_t gust = next == 0 ? 1 : 0;
-    Spread(THypothesis{TPoint{moved.X, moved.Y + gust}, h.Weight * stay, next});
-    Spread(THypothesis{moved, h.Weight * FParams.WindSwitch, CalmWind});
+    go(next == 0 ? gusted : moved, h.Weight * (1 - toggle), next);
+    go(moved, h.Weight * toggle, CalmWind);
 }
 
-void TNavigator::Spread(THypothesis h) {
-    // What the motion model leaves out moves the probe a pixel up or down now and then.
-    const double aside = FSpreading ? h.Weight * ProcessNoise() : 0.0;
+void TNavigator::Slip(THypothesis h) {
+    if (h.Weight <= 0) {
+        return;
+    }
+    const double aside = h.Weight * FParams.SlipRate;
     if (aside > 0) {
-        FNext.push_back(THypothesis{TPoint{h.Probe.X, h.Probe.Y - 1}, aside, h.WindPhase});
-        FNext.push_back(THypothesis{TPoint{h.Probe.X, h.Probe.Y + 1}, aside, h.WindPhase});
+        FNext.push_back(THypothesis{TPoint{h.Probe.X, h.Probe.Y - 1}, aside, h.WindPhase, h.Stuck});
+        FNext.push_back(THypothesis{TPoint{h.Probe.X, h.Probe.Y + 1}, aside, h.WindPhase, h.Stuck});
         h.Weight -= 2 * aside;
     }
     FNext.push_back(h);
@@ -134,409 +216,202 @@ void TNavigator::Spread(THypothesis h) {
 void TNavigator::TakePhases() {
     std::fill(FPhases.begin(), FPhases.end(), 0.0);
     double total = 0;
+    double stuck = 0;
     for (const THypothesis& h : FBelief) {
         FPhases[PhaseIndex(h.WindPhase)] += h.Weight;
         total += h.Weight;
+        stuck += h.Stuck ? h.Weight : 0.0;
     }
     for (double& w : FPhases) {
         w = total > 0 ? w / total : 1.0 / static_cast<double>(FPhases.size());
     }
+    FStuck = total > 0 ? stuck / total : 0.0;
 }
 
-const TNavEstimate& TNavigator::Observe(const std::optional<TSampleBits>& raw) {
-    // Cells that have read other than the accepted place's again and again are left out.
-    std::optional<TSampleBits> sample = raw;
-    if (sample) {
-        sample->Lo &= FMask.Lo;
-        sample->Hi &= FMask.Hi;
+const TNavEstimate& TNavigator::Observe(const TReading& raw) {
+    // The cells believed faulty read the other way.
+    TReading reading = raw;
+    if (reading.Sample) {
+        reading.Sample->Lo ^= FFlip.Lo;
+        reading.Sample->Hi ^= FFlip.Hi;
     }
-    Track(raw, sample);
+    FOverMap = reading.Sample.has_value();
+    FEmpty = reading.Sample && reading.Sample->Empty();
+    Weigh(reading);
+    Expand(reading);
+    Prune();
+    Summarise();
+    if (FEstimate.Accepted() && raw.Sample) {
+        LearnCells(*raw.Sample);
+    }
     return FEstimate;
 }
 
-const TNavEstimate& TNavigator::Observe(const TReading& reading) {
-    if (reading.Map && !FBelief.empty()) {
-        KeepOnMap(*reading.Map);
-    }
-    return Observe(reading.Sample);
-}
-
-void TNavigator::KeepOnMap(int32_t map) {
-    const auto elsewhere = [this, map](const THypothesis& h) {
-        return FAtlas.MapAt(h.Probe) != map;
+bool TNavigator::Held(TPoint p) const {
+    const auto byPlace = [](const THypothesis& h, TPoint q) {
+        return h.Probe.X != q.X ? h.Probe.X < q.X : h.Probe.Y < q.Y;
     };
-    if (std::all_of(FBelief.begin(), FBelief.end(), elsewhere)) {
-        Forget(); // what it held of the wind's phase stays
+    const auto held = std::lower_bound(FBelief.begin(), FBelief.end(), p, byPlace);
+    return held != FBelief.end() && held->Probe == p;
+}
+
+void TNavigator::Score(TSampleBits sample, int32_t map) {
+    const std::span<const TAtlasPlace> all = FAtlas.Places();
+    std::span<const TAtlasPlace> places = all;
+    std::size_t first = 0;
+    if (map >= 0 && static_cast<std::size_t>(map) < FMapPlaces.size()) {
+        first = FMapPlaces[static_cast<std::size_t>(map)].first;
+        places = all.subspan(first, FMapPlaces[static_cast<std::size_t>(map)].second - first);
+    }
+    Tally(places, sample, FReach, FCounts, FNear);
+    for (auto& near : FNear) {
+        near.first += static_cast<int32_t>(first);
+    }
+    // The likelihood of the reading at a place of the map drawn at random.
+    double sum = 0;
+    for (std::size_t d = 0; d < FCounts.size(); ++d) {
+        sum += FCounts[d] > 0 ? FCounts[d] * Sound(static_cast<int>(d)) : 0.0;
+    }
+    FAnywhere = places.empty() ? 0.0 : sum / static_cast<double>(places.size());
+}
+
+double TNavigator::Likelihood(const THypothesis& h, const TReading& reading) const {
+    const bool mapNamed = reading.Map.has_value() || !reading.Sample;
+    if (mapNamed && FAtlas.MapAt(h.Probe) != reading.Map) {
+        return 0; // the map a reading names is exact
+    }
+    const std::optional<TSampleBits> expected = FAtlas.SampleAt(h.Probe);
+    if (!reading.Sample || !expected) {
+        return !reading.Sample && !expected ? 1.0 : 0.0;
+    }
+    if (h.Stuck) {
+        return reading.Sample->Empty() ? 1.0 : 0.0;
+    }
+    // Of a sound sensor: cell by cell, or as at a random place of the map for an outlier.
+    const double o = FParams.OutlierShare;
+    return (1 - o) * Sound(HammingDistance(*reading.Sample, *expected)) + o * FAnywhere;
+}
+
+void TNavigator::Weigh(const TReading& reading) {
+    if (reading.Sample) {
+        Score(*reading.Sample, reading.Map.value_or(-1));
+    }
+    FNext.clear();
+    double held = 0;
+    double stuck = 0;
+    double total = 0;
+    for (const THypothesis& h : FBelief) {
+        held += h.Weight;
+        stuck += h.Stuck ? h.Weight : 0.0;
+        const double w = h.Weight * Likelihood(h, reading);
+        if (w > 0) {
+            FNext.push_back(THypothesis{h.Probe, w, h.WindPhase, h.Stuck});
+            total += w;
+        }
+    }
+    // The mass elsewhere lies at places unknown that moved with the craft: only a reading that
+    // lights a cell, which the atlas scores, tells it from the places held (as likely as at a
+    // random place of the map, by a sensor stuck or sound). Any other leaves it the share it
+    // had: empty ground reads alike everywhere.
+    double elsewhere = held > 0 ? total / held : 1.0;
+    if (reading.Sample && !reading.Sample->Empty()) {
+        elsewhere = (held > 0 ? 1 - stuck / held : 1 - FStuck) * FAnywhere;
+    }
+    total += FElsewhere * elsewhere;
+    if (!(total > 0)) {
+        // Nothing explains the reading at all: nothing is known.
+        Forget();
         return;
     }
-    std::erase_if(FBelief, elsewhere);
-    Normalise();
-}
-
-void TNavigator::LearnCells(TSampleBits raw) {
-    const std::optional<TSampleBits> expected = FAtlas.SampleAt(FPlace);
-    if (!expected) {
-        return;
+    if (FNext.empty() && !FBelief.empty()) {
+        TakePhases();
     }
-    const TSampleBits differs{raw.Lo ^ expected->Lo, raw.Hi ^ expected->Hi};
-    FMask = TSampleBits{};
-    for (std::size_t i = 0; i < FCellWrong.size(); ++i) {
-        const bool wrong = (i < 64 ? differs.Lo >> i : differs.Hi >> (i - 64)) & 1U;
-        FCellWrong[i] += FParams.CellLearning * ((wrong ? 1.0 : 0.0) - FCellWrong[i]);
-        if (FCellWrong[i] < 0.5) {
-            (i < 64 ? FMask.Lo : FMask.Hi) |= uint64_t{1} << (i % 64);
-        }
+    FBelief.swap(FNext);
+    for (THypothesis& h : FBelief) {
+        h.Weight /= total;
     }
-}
-
-void TNavigator::Discount(TSampleBits sample) {
-    // The belief left out lies at places unknown; it kept moving as the belief did, so it is
-    // where a place not held explains the reading. At worst it lies on the best of them: it is
-    // weighed as that place would be, or as beyond the contradiction margin where none comes
-    // that near. Places that read alike (stripes, twins) keep it as heavy as the belief.
-    const std::span<const TAtlasPlace> places = FAtlas.Places();
-    const int most = FBestDistance + InconsistentMargin();
-    Within(places, sample, FMask, most, FNear);
-    const auto byPlace = [](const THypothesis& h, TPoint p) {
-        return h.Probe.X != p.X ? h.Probe.X < p.X : h.Probe.Y < p.Y;
-    };
-    int outside = most + 1;
-    for (const auto& [index, d] : FNear) {
-        if (d >= outside) {
-            continue;
-        }
-        const TPoint p = places[static_cast<std::size_t>(index)].Probe;
-        const auto held = std::lower_bound(FBelief.begin(), FBelief.end(), p, byPlace);
-        if (held == FBelief.end() || held->Probe != p) {
-            outside = d;
-        }
-    }
-    const double weight = FDropped * Likelihood(outside, FBestDistance);
-    FDropped = weight / (weight + (1 - FDropped));
-}
-
-bool TNavigator::ExpectsLit(TPoint p) const {
-    const std::optional<TSampleBits> expected = FAtlas.SampleAt(p);
-    return expected && ((expected->Lo & FMask.Lo) != 0 || (expected->Hi & FMask.Hi) != 0);
-}
-
-int TNavigator::Distance(TSampleBits a, TSampleBits b) const {
-    return MaskedDistance(a, b, FMask);
-}
-
-int TNavigator::ReadingDistance(const std::optional<TSampleBits>& sample, TPoint p) const {
-    const std::optional<TSampleBits> expected = FAtlas.SampleAt(p);
-    if (!sample || !expected) {
-        return !sample && !expected ? 0 : -1;
-    }
-    return Distance(*sample, *expected);
-}
-
-void TNavigator::Track(const std::optional<TSampleBits>& raw,
-                       const std::optional<TSampleBits>& sample) {
-    // Coming onto a map, the belief rests on dead reckoning over ground that reads nothing,
-    // where a move it was not told of cannot show; the map's plain edges read alike
-    // everywhere. It is accepted again once a reading that could be looked up over every map
-    // agrees with it.
-    if (sample && !FOverMap) {
-        FEntering = true;
-    }
-    FOverMap = sample.has_value();
-    // Only a reading that lights a cell tells places apart: it confirms a look-up, and it ends
-    // the coasting when it agrees with the belief.
-    const bool lit = sample && !sample->Empty();
-    if (FPending > 0 && lit) {
-        --FPending;
-    }
-    ++FSinceConfirmed;
-    FSuspect = false;
-    const TPoint around = FPlace;
-    if (lit) {
-        NoteHeld();
-    }
-    if (!FBelief.empty() && Weigh(sample)) {
-        if (lit) {
-            Reseed(*sample, around);
-        }
-        if (!Contradicted(sample)) {
-            if (sample && Distinctive(*sample)) {
-                FEntering = false;
-            }
-            const int32_t steps = FSinceConfirmed;
-            // Cells lit by the sensor's errors over ground the belief expects to read nothing
-            // confirm nothing.
-            if (lit && ExpectsLit(around)) {
-                FSinceConfirmed = 0;
-                FDoubted = false;
-            }
-            // An empty reading where the belief expects lit cells may be a move as well as a
-            // stuck sensor: nothing is accepted until a reading confirms the belief again.
-            FDoubted = FDoubted || FSuspect;
-            if (lit) {
-                Learn(FBestDistance);
-            }
-            if (FDropped > 0 && sample && Distinctive(*sample)) {
-                Discount(*sample);
-            }
-            Prune();
-            Summarise(FDoubted ? TRefusal::Inconsistent : RefusalOf(sample, TRefusal::Ambiguous));
-            if (lit) {
-                LearnDrift(HeldNearest(around), FPlace, steps);
-            }
-            if (FEstimate.Accepted() && raw && !raw->Empty()) {
-                LearnCells(*raw);
-            }
-            return;
-        }
-    }
-    // Nothing held agrees with the reading, or nothing was held: look the reading up anew.
-    const bool contradicted = !FBelief.empty();
-    if (contradicted) {
-        TakePhases(); // the craft was moved, the wind was not
-    }
-    FBelief.clear();
-    if (sample && Relocate(*sample)) {
-        const int32_t confirmed = WeighByPast();
-        FPast.Clear();
-        Learn(FBestDistance);
-        // Past readings that lit cells and that the place found explains have confirmed it.
-        FPending = std::max(0, FParams.ConfirmReadings - confirmed);
-        FEntering = false;
-        FSinceConfirmed = 0;
-        FDoubted = false;
-        Prune();
-        Summarise(contradicted ? TRefusal::Inconsistent : TRefusal::Ambiguous);
-        return;
-    }
-    // Kept for the look-up to come. A reading that contradicted the belief is the first of the
-    // place it was moved to; those before it may come from before the move.
-    FPast.Read(sample);
-    FEstimate.State = TNavState::Lost;
-    FEstimate.ProtectionRadius = std::numeric_limits<double>::infinity(); // nothing held
-    FEstimate.Confidence = 0;
-    FEstimate.Candidates = 0;
-    FEstimate.Refusal =
-        RefusalOf(sample, contradicted ? TRefusal::Inconsistent : TRefusal::Ambiguous);
-}
-
-bool TNavigator::Contradicted(const std::optional<TSampleBits>& sample) const {
-    // A reading that some place elsewhere matches clearly better than any place the belief
-    // holds says the craft is not where the belief has it: lit cells where the belief expects
-    // none, or none where it expects several.
-    if (!sample || FBestDistance < InconsistentMargin()) {
-        return false;
-    }
-    return AnyWithin(FAtlas.Places(), *sample, FMask, FBestDistance - InconsistentMargin());
+    FElsewhere = FElsewhere * elsewhere / total;
 }
 
 bool TNavigator::Distinctive(TSampleBits sample) const {
-    return sample.Count() > CandidateDistance();
+    // A sample with no more lit cells than the reach matches every place of empty ground.
+    return sample.Count() > FReach;
 }
 
-double TNavigator::ProtectionRadius(TPoint centre) {
-    return ::ProtectionRadius(FBelief, centre, ProtectionRisk, FRings);
-}
-
-double TNavigator::Excess() const {
-    return std::max(0.0, FNoise - FParams.CellError * FAtlas.SampleLength());
-}
-
-double TNavigator::CellError() const {
-    const int length = std::max(FAtlas.SampleLength(), 1);
-    return std::clamp(FNoise / length, FParams.CellError, MostCellError);
-}
-
-int TNavigator::CandidateDistance() const {
-    return FParams.MaxCandidateDistance + static_cast<int>(std::lround(Excess()));
-}
-
-int TNavigator::InconsistentMargin() const {
-    return FParams.InconsistentMargin + static_cast<int>(std::lround(Excess()));
-}
-
-void TNavigator::Learn(int distance) {
-    FNoise += NoiseLearning * (distance - FNoise);
-}
-
-double TNavigator::LogPerCell() const {
-    // Each cell read differently from the stored sample costs a factor e / (1 - e).
-    const double e = CellError();
-    return std::log(e / (1 - e));
-}
-
-double TNavigator::Likelihood(int d, int best) const {
-    // However far a place's sample lies from the reading, one reading weighs it down by no
-    // more than ReadingFloor: errors that come together must not settle the belief at once.
-    return std::max(std::exp(static_cast<double>(d - best) * LogPerCell()), FParams.ReadingFloor);
-}
-
-void TNavigator::NoteHeld() {
-    // Each track's places against the track's own weight: the calm track holds little of the
-    // belief until the readings show that the wind stopped.
-    double calm = 0;
-    double gusting = 0;
-    for (const THypothesis& h : FBelief) {
-        (h.WindPhase == CalmWind ? calm : gusting) += h.Weight;
+void TNavigator::Expand(const TReading& reading) {
+    if (!reading.Sample || !Distinctive(*reading.Sample) || FElsewhere <= ElsewhereDominates ||
+        FAnywhere <= 0) {
+        return;
     }
-    FHeld.clear();
-    for (const THypothesis& h : FBelief) {
-        if (h.Weight >= FParams.HeldShare * (h.WindPhase == CalmWind ? calm : gusting)) {
-            FHeld.push_back(h.Probe);
-        }
+    // The places not held within reach, nearest first, as many as the budget holds with every
+    // wind mode.
+    const std::span<const TAtlasPlace> places = FAtlas.Places();
+    std::erase_if(FNear, [&](const auto& near) {
+        return Held(places[static_cast<std::size_t>(near.first)].Probe);
+    });
+    if (FNear.empty()) {
+        return;
     }
-}
-
-TPoint TNavigator::HeldNearest(TPoint otherwise) const {
-    // A jump onto a track the belief already held (the wind started or stopped, a phase it had
-    // not settled) is the model's own motion, not drift it leaves out.
-    TPoint from = otherwise;
-    int32_t nearest = std::numeric_limits<int32_t>::max();
-    for (const TPoint p : FHeld) {
-        const int32_t d = std::abs(p.X - FPlace.X) + std::abs(p.Y - FPlace.Y);
-        if (d < nearest) {
-            nearest = d;
-            from = p;
-        }
+    if (!FBelief.empty()) {
+        TakePhases();
     }
-    return from;
-}
-
-void TNavigator::LearnDrift(TPoint predicted, TPoint read, int32_t steps) {
-    // A jump farther than the alert limit is a move or a place found again, not the motion's
-    // spread: it counts as 2 px.
-    const double dx = std::clamp(read.X - predicted.X, -2, 2);
-    const double dy = std::clamp(read.Y - predicted.Y, -2, 2);
-    FDrift += FParams.DriftLearning * ((dx * dx + dy * dy) / std::max(steps, 1) - FDrift);
-}
-
-double TNavigator::ProcessNoise() const {
-    // A step's variance of one pixel up or down with chance q each is 2 q.
-    return std::clamp(FDrift / 2, FParams.ProcessNoise, MostProcessNoise);
-}
-
-int8_t TNavigator::PhaseAt(std::size_t index) const {
-    const auto period = static_cast<std::size_t>(FParams.WindPeriod);
-    return index < period ? static_cast<int8_t>(index) : index == period ? CalmWind : RandomWind;
-}
-
-std::size_t TNavigator::PhaseIndex(int8_t phase) const {
-    const auto period = static_cast<std::size_t>(FParams.WindPeriod);
-    return phase == CalmWind     ? period
-           : phase == RandomWind ? period + 1
-                                 : static_cast<std::size_t>(phase);
-}
-
-TRefusal TNavigator::RefusalOf(const std::optional<TSampleBits>& sample, TRefusal otherwise) {
-    if (!sample) {
-        return TRefusal::OffTheMaps;
+    std::size_t modes = 0;
+    for (const double w : FPhases) {
+        modes += w > 0 ? 1 : 0;
     }
-    return sample->Empty() ? TRefusal::EmptySample : otherwise;
-}
-
-double TNavigator::TotalWeight() const {
-    double total = 0;
-    for (const THypothesis& h : FBelief) {
-        total += h.Weight;
+    const std::size_t most = std::max<std::size_t>(
+        1, static_cast<std::size_t>(FParams.MaxHypotheses) / std::max<std::size_t>(modes, 1));
+    if (FNear.size() > most) {
+        std::nth_element(FNear.begin(), FNear.begin() + static_cast<std::ptrdiff_t>(most),
+                         FNear.end(), [](const auto& a, const auto& b) {
+                             return a.second != b.second ? a.second < b.second : a.first < b.first;
+                         });
+        FNear.resize(most);
     }
-    return total;
-}
-
-bool TNavigator::Weigh(const std::optional<TSampleBits>& sample) {
-    // A reading off every map rules out every hypothesis over one, and the other way round;
-    // over a map, the hypothesis is weighed by how far its stored sample is from the reading.
-    FDistance.clear();
-    FNext.clear();
-    int best = CandidateDistance() + 1;
-    for (const THypothesis& h : FBelief) {
-        const int d = ReadingDistance(sample, h.Probe);
-        if (d >= 0 && d <= CandidateDistance()) {
-            FNext.push_back(h);
-            FDistance.push_back(d);
-            best = std::min(best, d);
-        }
-    }
-    // An empty reading where most of the belief expects lit cells may be a stuck sensor as
-    // well as a move: it is held suspect rather than let pull the belief onto empty ground.
-    double expectsNothing = 0;
-    for (std::size_t i = 0; i < FNext.size(); ++i) {
-        expectsNothing += FDistance[i] == 0 ? FNext[i].Weight : 0.0;
-    }
-    FSuspect =
-        sample && sample->Empty() &&
-        (best >= InconsistentMargin() || expectsNothing < FParams.SuspectShare * TotalWeight());
-    if (FSuspect) {
-        FBestDistance = 0;
-        return true;
-    }
-    if (FNext.empty()) {
-        return false;
-    }
-    const bool empty = sample && sample->Empty();
-    // The weight of each distance once, not for every hypothesis.
-    FWeights.resize(static_cast<std::size_t>(CandidateDistance()) + 1);
-    for (int d = best; d <= CandidateDistance(); ++d) {
-        FWeights[static_cast<std::size_t>(d)] =
-            empty ? EmptyLikelihood(d, best) : Likelihood(d, best);
-    }
-    for (std::size_t i = 0; i < FNext.size(); ++i) {
-        FNext[i].Weight *= FWeights[static_cast<std::size_t>(FDistance[i])];
-    }
-    FBestDistance = best;
-    FBelief.swap(FNext);
-    return true;
-}
-
-double TNavigator::EmptyLikelihood(int d, int best) const {
-    // A reading of nothing comes from the ground under the probe, or from a stuck sensor
-    // whatever lies there: relative to the best place, a place that expects d lit cells is
-    // weighed by (1 - s) P(d) + s against (1 - s) P(best) + s.
-    const double s = FParams.StuckReading;
-    const double exact = std::pow(1 - CellError(), FAtlas.SampleLength());
-    const auto at = [&](int k) { return (1 - s) * exact * std::exp(k * LogPerCell()) + s; };
-    return at(d) / at(best);
-}
-
-void TNavigator::Reseed(TSampleBits sample, TPoint around) {
-    const int32_t reach = FParams.LocalReach;
-    if (reach == 0 || FParams.LocalPrior == 0 || FBestDistance == 0) {
-        return; // nothing can match better than the belief
-    }
-    const int8_t phase = Heaviest().WindPhase;
-    const double share = FParams.LocalPrior / (2.0 * reach + 1);
-    const int before = FBestDistance;
+    // The mass elsewhere was weighed as at a random place of the map: the share of that which
+    // a sound reading at these places gave moves to them, each by its likelihood; the rest (an
+    // outlier, the places beyond reach or the budget) stays elsewhere.
+    const std::size_t mapPlaces = std::max<std::size_t>(
+        1, reading.Map && static_cast<std::size_t>(*reading.Map) < FMapPlaces.size()
+               ? FMapPlaces[static_cast<std::size_t>(*reading.Map)].second -
+                     FMapPlaces[static_cast<std::size_t>(*reading.Map)].first
+               : places.size());
+    const double share = (1 - FParams.OutlierShare) / (static_cast<double>(mapPlaces) * FAnywhere);
     const std::size_t held = FBelief.size();
-    // The craft's own motion across is exact: what the motion model leaves out (slips, gusts,
-    // the wind switched) moves the probe up or down, so only the estimate's column is searched.
-    // A place beside it that matches better is another place, not a drift.
-    for (int32_t dy = -reach; dy <= reach; ++dy) {
-        const TPoint p{around.X, around.Y + dy};
-        const std::optional<TSampleBits> expected = FAtlas.SampleAt(p);
-        if (!expected) {
-            continue;
-        }
-        const int d = Distance(sample, *expected);
-        if (d < before) {
-            FBelief.push_back(THypothesis{p, share * Likelihood(d, before), phase});
-            FBestDistance = std::min(FBestDistance, d);
+    double placed = 0;
+    for (const auto& [index, d] : FNear) {
+        const double w = FElsewhere * share * Sound(d);
+        for (std::size_t i = 0; i < FPhases.size(); ++i) {
+            if (FPhases[i] > 0) {
+                FBelief.push_back(THypothesis{places[static_cast<std::size_t>(index)].Probe,
+                                              w * FPhases[i], PhaseAt(i), false});
+                placed += w * FPhases[i];
+            }
         }
     }
-    if (FBelief.size() > held) {
-        SortAndMerge(FBelief, held);
-    }
+    FElsewhere = std::max(0.0, FElsewhere - placed);
+    SortAndMerge(FBelief, held);
 }
 
 void TNavigator::Prune() {
     if (FBelief.empty()) {
         return;
     }
-    const double floor = Heaviest().Weight * FParams.Negligible;
-    std::erase_if(FBelief, [floor](const THypothesis& h) { return h.Weight < floor; });
-    // At most MaxHypotheses, the heaviest; of hypotheses that weigh the same, those first in
-    // the belief's order (by X, then Y, then wind phase, calm first) stay.
+    double heaviest = 0;
+    for (const THypothesis& h : FBelief) {
+        heaviest = std::max(heaviest, h.Weight);
+    }
+    const double floor = heaviest * FParams.PruneShare;
+    double dropped = 0;
+    std::erase_if(FBelief, [&](const THypothesis& h) {
+        const bool drop = h.Weight < floor;
+        dropped += drop ? h.Weight : 0.0;
+        return drop;
+    });
+    // At most MaxHypotheses, the heaviest; of hypotheses that weigh the same, those first in the
+    // belief's order stay.
     const auto most = static_cast<std::size_t>(FParams.MaxHypotheses);
     if (FBelief.size() > most) {
-        // The weight of the most-th heaviest; the belief is in order, so one pass that keeps
-        // the heavier ones and the first of those that weigh as much keeps it in order.
         FWeights.clear();
         for (const THypothesis& h : FBelief) {
             FWeights.push_back(h.Weight);
@@ -547,30 +422,14 @@ void TNavigator::Prune() {
         std::size_t ties =
             most - static_cast<std::size_t>(std::count_if(FWeights.begin(), FWeights.end(),
                                                           [least](double w) { return w > least; }));
-        const double all = TotalWeight();
-        double dropped = 0;
         std::erase_if(FBelief, [&](const THypothesis& h) {
             const bool keep = h.Weight > least || (h.Weight == least && ties > 0 && ties-- > 0);
             dropped += keep ? 0.0 : h.Weight;
             return !keep;
         });
-        FDropped += (1 - FDropped) * dropped / all;
     }
-    Normalise();
-}
-
-void TNavigator::Normalise() {
-    const double total = TotalWeight();
-    for (THypothesis& h : FBelief) {
-        h.Weight /= total;
-    }
-}
-
-const THypothesis& TNavigator::Heaviest() const {
-    // The first of those that weigh the most, in the belief's order.
-    return *std::max_element(
-        FBelief.begin(), FBelief.end(),
-        [](const THypothesis& a, const THypothesis& b) { return a.Weight < b.Weight; });
+    // What is dropped may hold the truth: it is booked elsewhere.
+    FElsewhere += dropped;
 }
 
 std::pair<TPoint, double> TNavigator::HeaviestNear(TPoint top) {
@@ -595,66 +454,112 @@ std::pair<TPoint, double> TNavigator::HeaviestNear(TPoint top) {
     return best;
 }
 
-void TNavigator::Summarise(TRefusal refusal) {
-    // The estimate: the heaviest hypothesis, or the weighted mean of its neighbourhood when
-    // that holds more of the belief within 2 px.
-    const THypothesis& heaviest = Heaviest();
+void TNavigator::Summarise() {
+    FEstimate.Candidates = static_cast<int32_t>(FBelief.size());
+    if (FBelief.empty()) {
+        FEstimate.State = TNavState::Lost;
+        FEstimate.Confidence = 0;
+        FEstimate.ProtectionRadius = std::numeric_limits<double>::infinity();
+        FEstimate.Refusal = !FOverMap ? TRefusal::OffTheMaps
+                            : FEmpty  ? TRefusal::EmptySample
+                                      : TRefusal::Inconsistent;
+        return;
+    }
+    // The heaviest hypothesis, or the point within 2 px of it that holds the most of the belief
+    // within 2 px (where the wind or a slip parted the belief into tracks a pixel or two apart).
+    const THypothesis& heaviest = *std::max_element(
+        FBelief.begin(), FBelief.end(),
+        [](const THypothesis& a, const THypothesis& b) { return a.Weight < b.Weight; });
     TPoint centre = heaviest.Probe;
-    double sumX = 0;
-    double sumY = 0;
-    double near = 0;
-    for (const THypothesis& h : FBelief) {
-        if (IsNear(h.Probe, centre)) {
-            sumX += h.Weight * h.Probe.X;
-            sumY += h.Weight * h.Probe.Y;
-            near += h.Weight;
-        }
-    }
-    const TPoint mean{static_cast<int32_t>(std::lround(sumX / near)),
-                      static_cast<int32_t>(std::lround(sumY / near))};
-    double confidence = near;
-    if (mean != centre) {
-        const double around = MassNear(FBelief, mean);
-        if (around > confidence) {
-            centre = mean;
-            confidence = around;
-        }
-    }
-    FPlace = centre;
-    // Where the wind or a slip has parted the belief into tracks a few pixels apart, a point
-    // between them may hold enough of it within 2 px where neither does: the estimate moves
-    // there. What is learnt and searched stays with the place.
-    if (confidence < FParams.AcceptWithin2) {
+    double confidence = MassNear(FBelief, centre);
+    const double risk = FParams.IntegrityRisk;
+    const auto radius = [&](TPoint c) {
+        return FElsewhere >= risk ? std::numeric_limits<double>::infinity()
+                                  : ProtectionRadius(FBelief, c, risk - FElsewhere, FRings);
+    };
+    double protection = radius(centre);
+    if (protection > NearFixDistance) {
         const auto [between, mass] = HeaviestNear(heaviest.Probe);
         if (mass > confidence) {
             centre = between;
             confidence = mass;
+            protection = radius(centre);
         }
     }
-    // The belief left out for its budget may hold the truth.
-    confidence *= 1 - FDropped;
     FEstimate.Probe = centre;
     FEstimate.Confidence = confidence;
-    FEstimate.Candidates = static_cast<int32_t>(FBelief.size());
-    FEstimate.ProtectionRadius = FDropped > ProtectionRisk ? std::numeric_limits<double>::infinity()
-                                                           : ProtectionRadius(centre);
-    // Off the maps nothing read could show a move it was not told of: it dead-reckons there,
-    // but accepts nothing.
-    const bool coasting = FSinceConfirmed > FParams.CoastSteps;
-    // A far place that still holds more than the protection risk of the belief is a doubt the
-    // 2 px share does not show: ambiguous.
-    const bool wide = FEstimate.ProtectionRadius > FParams.MostProtectionRadius;
-    if (confidence >= FParams.AcceptWithin2 && FPending == 0 && FOverMap && !FEntering &&
-        !coasting && !FDoubted && !wide) {
+    FEstimate.ProtectionRadius = protection;
+    if (FOverMap && protection <= NearFixDistance) {
         FEstimate.State = TNavState::Localised;
         FEstimate.Refusal = TRefusal::None;
-    } else {
-        FEstimate.State = TNavState::Localising;
-        const bool onlyCoasting = confidence >= FParams.AcceptWithin2 && FPending == 0 &&
-                                  FOverMap && !FEntering && !FDoubted;
-        if (onlyCoasting) {
-            refusal = TRefusal::Coasting;
-        }
-        FEstimate.Refusal = refusal == TRefusal::None ? TRefusal::Ambiguous : refusal;
+        return;
     }
+    FEstimate.State = TNavState::Localising;
+    // Why not: off the maps; nothing held agrees with the readings; the belief would hold, but
+    // the readings since could not show a move; an empty reading; more than one place.
+    const bool heldWouldDo =
+        FElsewhere >= risk && FElsewhere < ElsewhereDominates &&
+        ProtectionRadius(FBelief, centre, risk, FRings) <= NearFixDistance;
+    FEstimate.Refusal = !FOverMap                          ? TRefusal::OffTheMaps
+                        : FElsewhere > ElsewhereDominates  ? TRefusal::Inconsistent
+                        : heldWouldDo                      ? TRefusal::Coasting
+                        : FEmpty                           ? TRefusal::EmptySample
+                                                           : TRefusal::Ambiguous;
+}
+
+TNavModes TNavigator::Modes() const {
+    TNavModes modes;
+    modes.Elsewhere = FElsewhere;
+    double held = 0;
+    for (const THypothesis& h : FBelief) {
+        held += h.Weight;
+        (h.WindPhase == CalmWind ? modes.Calm : h.WindPhase == RandomWind ? modes.Random
+                                                                            : modes.Periodic) +=
+            h.Weight;
+        modes.Stuck += h.Stuck ? h.Weight : 0.0;
+    }
+    if (held > 0) {
+        modes.Calm /= held;
+        modes.Periodic /= held;
+        modes.Random /= held;
+        modes.Stuck /= held;
+    }
+    return modes;
+}
+
+void TNavigator::SetParams(const TNavParams& params) {
+    CheckNavParams(params);
+    if (params.WindPeriod != FParams.WindPeriod) {
+        // Each phase folds onto the new period's; the calm and random modes stay.
+        for (THypothesis& h : FBelief) {
+            if (h.WindPhase >= 0) {
+                h.WindPhase = static_cast<int8_t>(h.WindPhase % params.WindPeriod);
+            }
+        }
+        std::vector<double> phases(static_cast<std::size_t>(params.WindPeriod) + 2, 0.0);
+        for (std::size_t i = 0; i < FPhases.size(); ++i) {
+            const int8_t phase = PhaseAt(i);
+            const std::size_t to = phase == CalmWind     ? phases.size() - 2
+                                   : phase == RandomWind ? phases.size() - 1
+                                                         : static_cast<std::size_t>(
+                                                               phase % params.WindPeriod);
+            phases[to] += FPhases[i];
+        }
+        FPhases = std::move(phases);
+        SortAndMerge(FBelief);
+    }
+    FParams = params;
+    MakeTable();
+}
+
+int8_t TNavigator::PhaseAt(std::size_t index) const {
+    const auto period = static_cast<std::size_t>(FParams.WindPeriod);
+    return index < period ? static_cast<int8_t>(index) : index == period ? CalmWind : RandomWind;
+}
+
+std::size_t TNavigator::PhaseIndex(int8_t phase) const {
+    const auto period = static_cast<std::size_t>(FParams.WindPeriod);
+    return phase == CalmWind     ? period
+           : phase == RandomWind ? period + 1
+                                 : static_cast<std::size_t>(phase);
 }

@@ -39,3 +39,20 @@ POPCOUNT_CLONES int Within(std::span<const TAtlasPlace> places, TSampleBits samp
     }
     return best;
 }
+
+POPCOUNT_CLONES int Tally(std::span<const TAtlasPlace> places, TSampleBits sample, int most,
+                          std::vector<int32_t>& counts,
+                          std::vector<std::pair<int32_t, int>>& near) {
+    counts.assign(129, 0);
+    near.clear();
+    int best = 128;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const int d = CellsApart(sample, places[i].Sample, TSampleBits{~uint64_t{0}, ~uint64_t{0}});
+        ++counts[static_cast<std::size_t>(d)];
+        if (d <= most) {
+            near.emplace_back(static_cast<int32_t>(i), d);
+        }
+        best = std::min(best, d);
+    }
+    return best;
+}

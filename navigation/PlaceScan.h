@@ -22,6 +22,11 @@ int MaskedDistance(TSampleBits a, TSampleBits b, TSampleBits mask);
 // Whether some place lies within most cells of sample, compared over mask.
 bool AnyWithin(std::span<const TAtlasPlace> places, TSampleBits sample, TSampleBits mask, int most);
 
+// How many places lie at each distance from sample (counts, resized to 129 and zeroed first),
+// and every place within most cells of it as (index, distance) in near; the least distance.
+int Tally(std::span<const TAtlasPlace> places, TSampleBits sample, int most,
+          std::vector<int32_t>& counts, std::vector<std::pair<int32_t, int>>& near);
+
 // Every place within most cells of sample, compared over mask, as (index, distance) in near;
 // the least distance, or most + 1 when none is.
 int Within(std::span<const TAtlasPlace> places, TSampleBits sample, TSampleBits mask, int most,

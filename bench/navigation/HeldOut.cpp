@@ -2,7 +2,11 @@
 // the held-out seeds, which no setting was chosen on; every crossing a world of its own. Prints
 // the integrity tables over all those seeds together and the goals each figure is held to.
 //
-//   navigation_heldout [crossings per scenario and seed] [threads]    (defaults 50 and 4)
+//   navigation_heldout [crossings per scenario and seed] [threads] [tuning] [Name=value ...]
+//
+// (defaults 50 and 4). scenario=NAME flies that scenario alone. With `tuning`, the tuning set's scenarios on the tuning seeds instead,
+// the runs on which settings are chosen; Name=value sets a navigator setting (NavParams.h).
+#include "navigation/NavParams.h"
 #include "platform/core/Random.h"
 #include "terrain/MapPictures.h"
 #include "tools/eval/IntegrityEval.h"
@@ -15,6 +19,8 @@
 #include <atomic>
 #include <cstdlib>
 #include <iostream>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -128,20 +134,59 @@ int main(int argc, char** argv) {
         std::cerr << "navigation_heldout: crossings must be at least 1\n";
         return 2;
     }
+    bool tuningRun = false;
+    std::string only; // one scenario alone
+    TNavParams params;
+    for (int a = 3; a < argc; ++a) {
+        const std::string arg = argv[a];
+        if (arg == "tuning") {
+            tuningRun = true;
+            continue;
+        }
+        if (arg.starts_with("scenario=")) {
+            only = arg.substr(9);
+            continue;
+        }
+        const std::size_t equals = arg.find('=');
+        const auto settings = NavSettings();
+        const auto setting =
+            std::find_if(settings.begin(), settings.end(), [&](const TNavSetting& s) {
+                return equals != std::string::npos && arg.substr(0, equals) == s.Name;
+            });
+        if (setting == settings.end()) {
+            std::cerr << "navigation_heldout: not a setting: " << arg << "\n";
+            return 2;
+        }
+        SetSetting(params, *setting, std::strtod(arg.c_str() + equals + 1, nullptr));
+    }
+    try {
+        CheckNavParams(params);
+    } catch (const std::invalid_argument& e) {
+        std::cerr << "navigation_heldout: " << e.what() << "\n";
+        return 2;
+    }
+    const std::span<const uint32_t> seedSet =
+        tuningRun ? std::span<const uint32_t>(TuningSeeds) : std::span<const uint32_t>(HeldOutSeeds);
     TMapSet maps;
-    SetFixedRandomSeed(HeldOutSeeds[0]); // the maps as built; each crossing draws its borders
+    SetFixedRandomSeed(seedSet[0]); // the maps as built; each crossing draws its borders
     for (const TBmpPicture& picture : LoadMapPictures(TERRAIN_MAPS_DIR)) {
         maps.Add("map", picture.Reader());
     }
     std::vector<const TScenario*> scenarios;
     for (const std::span<const TScenario> set : {TuningScenarios(), HeldOutScenarios()}) {
+        if (tuningRun && set.data() != TuningScenarios().data()) {
+            continue;
+        }
         for (const TScenario& s : set) {
+            if (!only.empty() && only != s.Name) {
+                continue;
+            }
             scenarios.push_back(&s);
         }
     }
     std::vector<TJob> jobs;
     for (const TScenario* s : scenarios) {
-        for (const uint32_t seed : HeldOutSeeds) {
+        for (const uint32_t seed : seedSet) {
             jobs.push_back(TJob{s, seed, {}});
         }
     }
@@ -151,7 +196,7 @@ int main(int argc, char** argv) {
         pool.emplace_back([&] {
             for (std::size_t j = next++; j < jobs.size(); j = next++) {
                 jobs[j].Row = EvaluateIntegrityScenario(maps, jobs[j].Scenario->Name, crossings,
-                                                        jobs[j].Seed);
+                                                        jobs[j].Seed, params);
             }
         });
     }
@@ -167,20 +212,28 @@ int main(int argc, char** argv) {
         }
     }
     std::string seeds;
-    for (const uint32_t seed : HeldOutSeeds) {
+    for (const uint32_t seed : seedSet) {
         seeds += (seeds.empty() ? "" : ", ") + std::to_string(seed);
+    }
+    const int perScenario = crossings * static_cast<int>(seedSet.size());
+    if (tuningRun) {
+        std::cout << "# The navigator on the tuning seeds " << seeds << "\n\n"
+                  << perScenario << " crossings per scenario.\n\n"
+                  << IntegrityMarkdown(rows, perScenario) << "\n"
+                  << IntegrityAlertMarkdown(rows) << "\n## The goals\n\n"
+                  << Goals(rows);
+        return 0;
     }
     const auto tuning = static_cast<std::ptrdiff_t>(TuningScenarios().size());
     const std::vector<TIntegrityRow> tuningRows(rows.begin(), rows.begin() + tuning);
     const std::vector<TIntegrityRow> heldOutRows(rows.begin() + tuning, rows.end());
     std::cout << "# The navigator on the held-out seeds " << seeds << "\n\n"
-              << crossings << " crossings per scenario and seed, "
-              << crossings * static_cast<int>(HeldOutSeeds.size())
+              << crossings << " crossings per scenario and seed, " << perScenario
               << " per scenario in all.\n\n## The tuning set's scenarios\n\n"
-              << IntegrityMarkdown(tuningRows, crossings * static_cast<int>(HeldOutSeeds.size()))
+              << IntegrityMarkdown(tuningRows, perScenario)
               << "\n"
               << IntegrityAlertMarkdown(tuningRows) << "\n## The held-out scenarios\n\n"
-              << IntegrityMarkdown(heldOutRows, crossings * static_cast<int>(HeldOutSeeds.size()))
+              << IntegrityMarkdown(heldOutRows, perScenario)
               << "\n"
               << IntegrityAlertMarkdown(heldOutRows)
               << "\n## Availability and calibration against the integrity risk\n\n"

@@ -159,9 +159,10 @@ void BM_NavigatorRelocation(benchmark::State& state) {
     TStepTimes times;
     TNavigatedSteering steering(*g.Atlas, TNavParams{}, static_cast<int>(state.range(0)), 1);
     std::vector<TPoint> probes;
+    const int reach = TNavigator(*g.Atlas).Reach();
     for (const TStep& step : g.Crossing) {
         const std::optional<TSampleBits> sample = g.Atlas->SampleAt(step.Probe);
-        if (sample && sample->Count() > TNavParams{}.MaxCandidateDistance) {
+        if (sample && sample->Count() > reach) {
             probes.push_back(step.Probe);
         }
     }

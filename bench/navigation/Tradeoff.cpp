@@ -1,5 +1,5 @@
 // Availability against the time to alert: the integrity scenarios flown with the navigator's
-// coasting limit and assumed wind switch set otherwise, one Markdown row per setting. Where the
+// integrity risk and assumed rate of untold moves set otherwise, one Markdown row per setting. Where the
 // readings can tell, the wrong accepted estimates must stay none; where a change cannot show at
 // once, the longest run of wrong accepted estimates and their share of the accepted ones.
 //
@@ -44,14 +44,14 @@ int main(int argc, char** argv) {
         maps.Add("map", picture.Reader());
     }
     std::cout
-        << "| coasting limit | wind switch | accepted: nominal / wind switched / random gusts "
+        << "| integrity risk | untold move rate | accepted: nominal / wind switched / random gusts "
            "| wrong where the readings can tell | longest wrong run | most wrong of "
            "accepted |\n|---|---|---|---|---|---|\n";
-    for (const double windSwitch : {3e-4, 3e-3}) {
-        for (const int coast : {10, 15, 20, 25, 30}) {
+    for (const double risk : {1e-4, 1e-3, 1e-2}) {
+        for (const double untold : {1e-6, 5e-6, 2e-5}) {
             TNavParams params;
-            params.CoastSteps = coast;
-            params.WindSwitch = windSwitch;
+            params.IntegrityRisk = risk;
+            params.UntoldMoveRate = untold;
             const auto rows = EvaluateIntegrity(maps, crossings, seed, {}, params);
             double nominal = 0;
             double switched = 0;
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
                     tellable += r.WrongAccepted;
                 }
             }
-            std::cout << "| " << coast << " | " << windSwitch << " | " << Fixed(nominal, 1) << " / "
+            std::cout << "| " << risk << " | " << untold << " | " << Fixed(nominal, 1) << " / "
                       << Fixed(switched, 1) << " / " << Fixed(gusts, 1) << " % | " << tellable
                       << " | " << longest << " | " << Fixed(worst, 2) << " % |\n";
         }

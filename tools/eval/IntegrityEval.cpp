@@ -119,9 +119,9 @@ std::array<double, IntegrityRisks.size()> RadiiAtRisks(const TNavigator& navigat
                                                        std::vector<double>& rings) {
     std::array<double, IntegrityRisks.size()> radii{};
     for (std::size_t i = 0; i < IntegrityRisks.size(); ++i) {
-        radii[i] = navigator.Dropped() > IntegrityRisks[i]
+        radii[i] = navigator.Elsewhere() >= IntegrityRisks[i]
                        ? std::numeric_limits<double>::infinity()
-                       : ProtectionRadius(navigator.Belief(), centre, IntegrityRisks[i], rings);
+                       : ProtectionRadius(navigator.Belief(), centre, IntegrityRisks[i] - navigator.Elsewhere(), rings);
     }
     return radii;
 }
