@@ -10,12 +10,14 @@ namespace {
 const std::array<TNavSetting, 12> Settings = {{
     {"CellError", "per cell", "a cell of a sound reading reads wrong", 0, 0.5, true, true,
      &TNavParams::CellError},
-    {"OutlierShare", "per reading", "a reading's errors come together: it tells nothing of the place",
-     0, 1, false, true, &TNavParams::OutlierShare},
+    {"OutlierShare", "per reading",
+     "a reading's errors come together: it tells nothing of the place", 0, 1, false, true,
+     &TNavParams::OutlierShare},
     {"StuckRate", "per step", "the sensor sticks (reads nothing), or reads again", 0, 0.5, false,
      false, &TNavParams::StuckRate},
-    {"CellFaultRate", "per cell and step", "a cell starts or stops reading the other way every time",
-     0, 0.5, false, true, &TNavParams::CellFaultRate},
+    {"CellFaultRate", "per cell and step",
+     "a cell starts or stops reading the other way every time", 0, 0.5, false, true,
+     &TNavParams::CellFaultRate},
     {"WindPeriod", "steps", "from one gust of 1 px down to the next while the wind blows", 1, 100,
      false, false, nullptr, &TNavParams::WindPeriod},
     {"WindSwitch", "per step", "the periodic wind starts or stops", 0, 1, false, false,
@@ -30,8 +32,9 @@ const std::array<TNavSetting, 12> Settings = {{
      &TNavParams::IntegrityRisk},
     {"MaxHypotheses", "hypotheses", "held at most (place, wind, sensor)", 1, 1e6, false, false,
      nullptr, &TNavParams::MaxHypotheses},
-    {"PruneShare", "of the heaviest", "lighter hypotheses are dropped, their weight booked elsewhere",
-     0, 1, false, true, &TNavParams::PruneShare},
+    {"PruneShare", "of the heaviest",
+     "lighter hypotheses are dropped, their weight booked elsewhere", 0, 1, false, true,
+     &TNavParams::PruneShare},
 }};
 
 } // namespace

@@ -16,8 +16,7 @@ constexpr double ElsewhereDominates = 0.5;
 
 } // namespace
 
-TNavigator::TNavigator(const TMapAtlas& atlas, TNavParams params)
-    : FAtlas(atlas), FParams(params) {
+TNavigator::TNavigator(const TMapAtlas& atlas, TNavParams params) : FAtlas(atlas), FParams(params) {
     CheckNavParams(FParams);
     // The places are map by map in walk order.
     const std::span<const TAtlasPlace> places = FAtlas.Places();
@@ -92,8 +91,8 @@ void TNavigator::LearnCells(TSampleBits raw) {
     const TSampleBits differs{raw.Lo ^ expected->Lo, raw.Hi ^ expected->Hi};
     for (std::size_t i = 0; i < FFaultOdds.size(); ++i) {
         const bool wrong = ((i < 64 ? differs.Lo >> i : differs.Hi >> (i - 64)) & 1U) != 0;
-        FFaultOdds[i] = std::clamp(FFaultOdds[i] + (wrong ? step : -step), FFaultFloor,
-                                   -FFaultFloor);
+        FFaultOdds[i] =
+            std::clamp(FFaultOdds[i] + (wrong ? step : -step), FFaultFloor, -FFaultFloor);
     }
     FaultMask();
 }
@@ -285,7 +284,7 @@ double TNavigator::Likelihood(const THypothesis& h, const TReading& reading) con
         return !reading.Sample && !expected ? 1.0 : 0.0;
     }
     if (h.Stuck) {
-        return reading.Sample->Empty() ? 1.0 : 0.0;
+        return Sound(reading.Sample->Count()); // as over empty ground, wherever it is
     }
     // Of a sound sensor: cell by cell, or as at a random place of the map for an outlier.
     const double o = FParams.OutlierShare;
@@ -309,13 +308,16 @@ void TNavigator::Weigh(const TReading& reading) {
             total += w;
         }
     }
-    // The mass elsewhere lies at places unknown that moved with the craft: only a reading that
-    // lights a cell, which the atlas scores, tells it from the places held (as likely as at a
-    // random place of the map, by a sensor stuck or sound). Any other leaves it the share it
-    // had: empty ground reads alike everywhere.
+    // The mass elsewhere lies at places unknown that moved with the craft: a reading that lights
+    // a cell is as likely there as at a random place of the map (the atlas scores it), by a
+    // sensor sound or stuck. An empty reading cannot weigh it down, empty ground reading alike
+    // everywhere; it weighs it up where the places held expect lit cells.
+    const double stuckShare = held > 0 ? stuck / held : FStuck;
     double elsewhere = held > 0 ? total / held : 1.0;
-    if (reading.Sample && !reading.Sample->Empty()) {
-        elsewhere = (held > 0 ? 1 - stuck / held : 1 - FStuck) * FAnywhere;
+    if (reading.Sample) {
+        const double anywhere =
+            (1 - stuckShare) * FAnywhere + stuckShare * Sound(reading.Sample->Count());
+        elsewhere = reading.Sample->Empty() ? std::max(elsewhere, anywhere) : anywhere;
     }
     total += FElsewhere * elsewhere;
     if (!(total > 0)) {
@@ -497,14 +499,13 @@ void TNavigator::Summarise() {
     FEstimate.State = TNavState::Localising;
     // Why not: off the maps; nothing held agrees with the readings; the belief would hold, but
     // the readings since could not show a move; an empty reading; more than one place.
-    const bool heldWouldDo =
-        FElsewhere >= risk && FElsewhere < ElsewhereDominates &&
-        ProtectionRadius(FBelief, centre, risk, FRings) <= NearFixDistance;
-    FEstimate.Refusal = !FOverMap                          ? TRefusal::OffTheMaps
-                        : FElsewhere > ElsewhereDominates  ? TRefusal::Inconsistent
-                        : heldWouldDo                      ? TRefusal::Coasting
-                        : FEmpty                           ? TRefusal::EmptySample
-                                                           : TRefusal::Ambiguous;
+    const bool heldWouldDo = FElsewhere >= risk && FElsewhere < ElsewhereDominates &&
+                             ProtectionRadius(FBelief, centre, risk, FRings) <= NearFixDistance;
+    FEstimate.Refusal = !FOverMap                         ? TRefusal::OffTheMaps
+                        : FElsewhere > ElsewhereDominates ? TRefusal::Inconsistent
+                        : heldWouldDo                     ? TRefusal::Coasting
+                        : FEmpty                          ? TRefusal::EmptySample
+                                                          : TRefusal::Ambiguous;
 }
 
 TNavModes TNavigator::Modes() const {
@@ -513,9 +514,9 @@ TNavModes TNavigator::Modes() const {
     double held = 0;
     for (const THypothesis& h : FBelief) {
         held += h.Weight;
-        (h.WindPhase == CalmWind ? modes.Calm : h.WindPhase == RandomWind ? modes.Random
-                                                                            : modes.Periodic) +=
-            h.Weight;
+        (h.WindPhase == CalmWind     ? modes.Calm
+         : h.WindPhase == RandomWind ? modes.Random
+                                     : modes.Periodic) += h.Weight;
         modes.Stuck += h.Stuck ? h.Weight : 0.0;
     }
     if (held > 0) {
@@ -539,10 +540,10 @@ void TNavigator::SetParams(const TNavParams& params) {
         std::vector<double> phases(static_cast<std::size_t>(params.WindPeriod) + 2, 0.0);
         for (std::size_t i = 0; i < FPhases.size(); ++i) {
             const int8_t phase = PhaseAt(i);
-            const std::size_t to = phase == CalmWind     ? phases.size() - 2
-                                   : phase == RandomWind ? phases.size() - 1
-                                                         : static_cast<std::size_t>(
-                                                               phase % params.WindPeriod);
+            const std::size_t to = phase == CalmWind ? phases.size() - 2
+                                   : phase == RandomWind
+                                       ? phases.size() - 1
+                                       : static_cast<std::size_t>(phase % params.WindPeriod);
             phases[to] += FPhases[i];
         }
         FPhases = std::move(phases);

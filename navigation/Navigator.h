@@ -14,7 +14,8 @@
 //   likelihood  a sound sensor reads each cell wrong at a rate, except that a share of its
 //               readings tell nothing of the place (errors that come together); a cell may
 //               read the other way every time (its odds learnt at accepted estimates); a stuck
-//               sensor reads nothing; the map a reading names is exact.
+//               sensor reads as over empty ground wherever it is; the map a reading names is
+//               exact.
 //   belief      a sparse grid within a budget; what the budget and the pruning drop goes
 //               elsewhere, which a distinctive reading scores as at a random place of its map
 //               (the atlas) and which is looked up there when it holds most of the belief.
@@ -117,9 +118,9 @@ class TNavigator final : public TNavigationMethod {
     const TMapAtlas& FAtlas;
     TNavParams FParams;
     std::vector<std::pair<std::size_t, std::size_t>> FMapPlaces; // each map's span of Places()
-    std::vector<double> FSound;   // the likelihood of a sound reading by distance
-    std::vector<double> FPhases;  // the wind's modes while no place is held
-    double FStuck = 0;            // the sensor's stuck share while no place is held
+    std::vector<double> FSound;       // the likelihood of a sound reading by distance
+    std::vector<double> FPhases;      // the wind's modes while no place is held
+    double FStuck = 0;                // the sensor's stuck share while no place is held
     std::vector<THypothesis> FBelief; // ordered by X, Y, modes; none twice
     double FElsewhere = 1;
     std::vector<THypothesis> FNext;             // scratch
@@ -127,7 +128,7 @@ class TNavigator final : public TNavigationMethod {
     std::vector<double> FRings;                 // scratch of the protection radius
     std::vector<double> FWeights;               // scratch of Prune
     std::vector<THypothesis> FLocal;            // scratch of HeaviestNear
-    std::vector<int32_t> FCounts; // scratch of Score: places by distance
+    std::vector<int32_t> FCounts;               // scratch of Score: places by distance
     int FReach = 0; // cells: how far a look-up reaches, and the lit cells a distinctive reading has
     std::vector<double> FFaultOdds; // each cell's log odds of reading the other way every time
     double FFaultFloor = 0;         // the least of them: the rate's

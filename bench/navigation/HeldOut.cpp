@@ -4,8 +4,9 @@
 //
 //   navigation_heldout [crossings per scenario and seed] [threads] [tuning] [Name=value ...]
 //
-// (defaults 50 and 4). scenario=NAME flies that scenario alone. With `tuning`, the tuning set's scenarios on the tuning seeds instead,
-// the runs on which settings are chosen; Name=value sets a navigator setting (NavParams.h).
+// (defaults 50 and 4). scenario=NAME flies that scenario alone. With `tuning`, the tuning set's
+// scenarios on the tuning seeds instead, the runs on which settings are chosen; Name=value sets a
+// navigator setting (NavParams.h).
 #include "navigation/NavParams.h"
 #include "platform/core/Random.h"
 #include "terrain/MapPictures.h"
@@ -165,8 +166,8 @@ int main(int argc, char** argv) {
         std::cerr << "navigation_heldout: " << e.what() << "\n";
         return 2;
     }
-    const std::span<const uint32_t> seedSet =
-        tuningRun ? std::span<const uint32_t>(TuningSeeds) : std::span<const uint32_t>(HeldOutSeeds);
+    const std::span<const uint32_t> seedSet = tuningRun ? std::span<const uint32_t>(TuningSeeds)
+                                                        : std::span<const uint32_t>(HeldOutSeeds);
     TMapSet maps;
     SetFixedRandomSeed(seedSet[0]); // the maps as built; each crossing draws its borders
     for (const TBmpPicture& picture : LoadMapPictures(TERRAIN_MAPS_DIR)) {
@@ -230,11 +231,9 @@ int main(int argc, char** argv) {
     std::cout << "# The navigator on the held-out seeds " << seeds << "\n\n"
               << crossings << " crossings per scenario and seed, " << perScenario
               << " per scenario in all.\n\n## The tuning set's scenarios\n\n"
-              << IntegrityMarkdown(tuningRows, perScenario)
-              << "\n"
+              << IntegrityMarkdown(tuningRows, perScenario) << "\n"
               << IntegrityAlertMarkdown(tuningRows) << "\n## The held-out scenarios\n\n"
-              << IntegrityMarkdown(heldOutRows, perScenario)
-              << "\n"
+              << IntegrityMarkdown(heldOutRows, perScenario) << "\n"
               << IntegrityAlertMarkdown(heldOutRows)
               << "\n## Availability and calibration against the integrity risk\n\n"
               << IntegrityRiskMarkdown(rows) << "\n## The goals\n\n"

@@ -1,7 +1,7 @@
 // Availability against the time to alert: the integrity scenarios flown with the navigator's
-// integrity risk and assumed rate of untold moves set otherwise, one Markdown row per setting. Where the
-// readings can tell, the wrong accepted estimates must stay none; where a change cannot show at
-// once, the longest run of wrong accepted estimates and their share of the accepted ones.
+// integrity risk and assumed rate of untold moves set otherwise, one Markdown row per setting.
+// Where the readings can tell, the wrong accepted estimates must stay none; where a change cannot
+// show at once, the longest run of wrong accepted estimates and their share of the accepted ones.
 //
 //   tradeoff [crossings] [seed]    (defaults 30 and 1)
 #include "platform/core/Random.h"

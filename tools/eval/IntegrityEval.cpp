@@ -121,7 +121,8 @@ std::array<double, IntegrityRisks.size()> RadiiAtRisks(const TNavigator& navigat
     for (std::size_t i = 0; i < IntegrityRisks.size(); ++i) {
         radii[i] = navigator.Elsewhere() >= IntegrityRisks[i]
                        ? std::numeric_limits<double>::infinity()
-                       : ProtectionRadius(navigator.Belief(), centre, IntegrityRisks[i] - navigator.Elsewhere(), rings);
+                       : ProtectionRadius(navigator.Belief(), centre,
+                                          IntegrityRisks[i] - navigator.Elsewhere(), rings);
     }
     return radii;
 }
