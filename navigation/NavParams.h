@@ -24,7 +24,7 @@ struct TNavParams {
                                     // to anywhere in the world
     // The budgets.
     double IntegrityRisk = 3e-4;  // the share of the belief a protection radius may leave out
-    int32_t MaxHypotheses = 3000; // the hypotheses (place, wind, sensor) held at most
+    int32_t MaxHypotheses = 2000; // the hypotheses (place, wind, sensor) held at most
     double PruneShare = 1e-9;     // hypotheses lighter than this share of the heaviest are
                                   // dropped (their weight is booked elsewhere)
 };

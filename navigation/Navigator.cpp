@@ -27,6 +27,12 @@ TNavigator::TNavigator(const TMapAtlas& atlas, TNavParams params) : FAtlas(atlas
             ++i;
         }
         FMapPlaces.emplace_back(begin, i);
+        // How many of its places light each number of cells: what an empty reading is apart
+        // from each.
+        std::vector<int32_t>& lit = FLitCounts.emplace_back(129, 0);
+        for (std::size_t p = begin; p < i; ++p) {
+            ++lit[static_cast<std::size_t>(places[p].Sample.Count())];
+        }
     }
     MakeTable();
     // Nothing is known of the wind: every phase, calm and random gusts alike (random gusts not
@@ -149,9 +155,18 @@ void TNavigator::Predict(TPoint move) {
         FBelief.clear();
         return;
     }
+    // A child lighter than the pruning keeps is not made: its weight is booked elsewhere at once.
+    double heaviest = 0;
+    for (const THypothesis& h : FBelief) {
+        heaviest = std::max(heaviest, h.Weight);
+    }
+    FCut = heaviest * FParams.PruneShare;
+    FCutMass = 0;
     for (const THypothesis& h : FBelief) {
         Advance(h, move);
     }
+    FCut = 0;
+    FElsewhere += FCutMass;
     FBelief.swap(FNext);
     SortAndMerge(FBelief);
     // The craft may have been moved anywhere, unsaid.
@@ -200,16 +215,20 @@ void TNavigator::Advance(const THypothesis& h, TPoint move) {
 }
 
 void TNavigator::Slip(THypothesis h) {
-    if (h.Weight <= 0) {
-        return;
-    }
+    const auto add = [this](const THypothesis& child) {
+        if (child.Weight < FCut) {
+            FCutMass += child.Weight;
+        } else if (child.Weight > 0) {
+            FNext.push_back(child);
+        }
+    };
     const double aside = h.Weight * FParams.SlipRate;
     if (aside > 0) {
-        FNext.push_back(THypothesis{TPoint{h.Probe.X, h.Probe.Y - 1}, aside, h.WindPhase, h.Stuck});
-        FNext.push_back(THypothesis{TPoint{h.Probe.X, h.Probe.Y + 1}, aside, h.WindPhase, h.Stuck});
+        add(THypothesis{TPoint{h.Probe.X, h.Probe.Y - 1}, aside, h.WindPhase, h.Stuck});
+        add(THypothesis{TPoint{h.Probe.X, h.Probe.Y + 1}, aside, h.WindPhase, h.Stuck});
         h.Weight -= 2 * aside;
     }
-    FNext.push_back(h);
+    add(h);
 }
 
 void TNavigator::TakePhases() {
@@ -262,7 +281,12 @@ void TNavigator::Score(TSampleBits sample, int32_t map) {
         first = FMapPlaces[static_cast<std::size_t>(map)].first;
         places = all.subspan(first, FMapPlaces[static_cast<std::size_t>(map)].second - first);
     }
-    Tally(places, sample, FReach, FCounts, FNear);
+    if (sample.Empty() && map >= 0 && static_cast<std::size_t>(map) < FLitCounts.size()) {
+        FCounts = FLitCounts[static_cast<std::size_t>(map)];
+        FNear.clear(); // an empty reading is looked up nowhere
+    } else {
+        Tally(places, sample, FReach, FCounts, FNear);
+    }
     for (auto& near : FNear) {
         near.first += static_cast<int32_t>(first);
     }

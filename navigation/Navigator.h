@@ -118,12 +118,15 @@ class TNavigator final : public TNavigationMethod {
     const TMapAtlas& FAtlas;
     TNavParams FParams;
     std::vector<std::pair<std::size_t, std::size_t>> FMapPlaces; // each map's span of Places()
-    std::vector<double> FSound;       // the likelihood of a sound reading by distance
-    std::vector<double> FPhases;      // the wind's modes while no place is held
-    double FStuck = 0;                // the sensor's stuck share while no place is held
-    std::vector<THypothesis> FBelief; // ordered by X, Y, modes; none twice
+    std::vector<std::vector<int32_t>> FLitCounts; // each map's places by the cells they light
+    std::vector<double> FSound;                   // the likelihood of a sound reading by distance
+    std::vector<double> FPhases;                  // the wind's modes while no place is held
+    double FStuck = 0;                            // the sensor's stuck share while no place is held
+    std::vector<THypothesis> FBelief;             // ordered by X, Y, modes; none twice
     double FElsewhere = 1;
-    std::vector<THypothesis> FNext;             // scratch
+    std::vector<THypothesis> FNext; // scratch
+    double FCut = 0;                // children of Predict lighter than this are not made
+    double FCutMass = 0;            // and their weight, booked elsewhere
     std::vector<std::pair<int32_t, int>> FNear; // scratch of Score: place, distance
     std::vector<double> FRings;                 // scratch of the protection radius
     std::vector<double> FWeights;               // scratch of Prune
