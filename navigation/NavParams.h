@@ -7,11 +7,11 @@
 
 struct TNavParams {
     // The sensor.
-    double CellError = 0.03;    // per cell: the chance that a cell of a sound reading reads wrong
-    double OutlierShare = 0.05; // per reading: the chance that its errors come together and it
-                                // tells nothing of the place (read as at a random place of the map)
-    double StuckRate = 1e-4;    // per step: the chance that the sensor sticks, reading nothing,
-                                // and the same that a stuck one reads again
+    double CellError = 0.03;     // per cell: the chance that a cell of a sound reading reads wrong
+    double OutlierShare = 0.05;  // per reading: the chance that its errors come together, a run
+                                 // of neighbouring cells of the spiral read the other way
+    double StuckRate = 1e-4;     // per step: the chance that the sensor sticks, reading nothing,
+                                 // and the same that a stuck one reads again
     double CellFaultRate = 1e-6; // per cell and step: the chance that a cell starts or stops
                                  // reading the other way at every reading (a smudge, a dead cell)
     // The motion.
@@ -23,7 +23,7 @@ struct TNavParams {
     double UntoldMoveRate = 5e-6;   // per step: the chance that the craft is moved, unsaid,
                                     // to anywhere in the world
     // The budgets.
-    double IntegrityRisk = 3e-4;  // the share of the belief a protection radius may leave out
+    double IntegrityRisk = 2e-4;  // the share of the belief a protection radius may leave out
     int32_t MaxHypotheses = 2000; // the hypotheses (place, wind, sensor) held at most
     double PruneShare = 1e-9;     // hypotheses lighter than this share of the heaviest are
                                   // dropped (their weight is booked elsewhere)

@@ -4,6 +4,7 @@
 #include "terrain/Near.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -63,6 +64,7 @@ void TNavigator::MakeTable() {
         }
         ways = ways * (n - d) / (d + 1);
     }
+    FRuns = n > 0 ? 2.0 / (static_cast<double>(n) * (n + 1)) : 0.0; // one run of n (n + 1) / 2
     FFaultOdds.resize(static_cast<std::size_t>(n), 0.0);
     const double r = FParams.CellFaultRate;
     FFaultFloor = r > 0 ? std::log(r / (1 - r)) : -std::numeric_limits<double>::infinity();
@@ -310,9 +312,26 @@ double TNavigator::Likelihood(const THypothesis& h, const TReading& reading) con
     if (h.Stuck) {
         return Sound(reading.Sample->Count()); // as over empty ground, wherever it is
     }
-    // Of a sound sensor: cell by cell, or as at a random place of the map for an outlier.
+    // Of a sound sensor: cell by cell, or with a run of neighbouring cells of the spiral read
+    // the other way.
     const double o = FParams.OutlierShare;
-    return (1 - o) * Sound(HammingDistance(*reading.Sample, *expected)) + o * FAnywhere;
+    const TSampleBits differs{reading.Sample->Lo ^ expected->Lo, reading.Sample->Hi ^ expected->Hi};
+    return (1 - o) * Sound(differs.Count()) + o * Burst(differs);
+}
+
+double TNavigator::Burst(TSampleBits differs) const {
+    // A run of the spiral's cells, any start and length alike, read the other way, and then
+    // every cell wrong at the per-cell rate: the likeliest run is the span of the cells that
+    // differ, and the cells within it that read right are the errors.
+    if (differs.Empty()) {
+        return 0;
+    }
+    const int lowest =
+        differs.Lo != 0 ? std::countr_zero(differs.Lo) : 64 + std::countr_zero(differs.Hi);
+    const int highest =
+        differs.Hi != 0 ? 127 - std::countl_zero(differs.Hi) : 63 - std::countl_zero(differs.Lo);
+    const int span = highest - lowest + 1;
+    return FRuns * Sound(span - differs.Count());
 }
 
 void TNavigator::Weigh(const TReading& reading) {

@@ -11,8 +11,9 @@
 //               the probe lies at no place held, anywhere in the world.
 //   transition  the commanded move; the wind's gust; a slip of a pixel up or down; the modes
 //               changing as a Markov chain; an untold move to elsewhere at a rate.
-//   likelihood  a sound sensor reads each cell wrong at a rate, except that a share of its
-//               readings tell nothing of the place (errors that come together); a cell may
+//   likelihood  a sound sensor reads each cell wrong at a rate, except that in a share of its
+//               readings a run of neighbouring cells of the spiral reads the other way (errors
+//               that come together: a burst, a smudge); a cell may
 //               read the other way every time (its odds learnt at accepted estimates); a stuck
 //               sensor reads as over empty ground wherever it is; the map a reading names is
 //               exact.
@@ -87,6 +88,8 @@ class TNavigator final : public TNavigationMethod {
     // The per-cell likelihood of a sound reading at distance d, for each d.
     void MakeTable();
     double Sound(int d) const;
+    // The likelihood of an outlier reading that differs from a place's sample in these cells.
+    double Burst(TSampleBits differs) const;
     // Learns from a raw reading at an accepted estimate which cells read the other way every
     // time; FFlip holds those more likely faulty than not.
     void LearnCells(TSampleBits raw);
@@ -132,6 +135,7 @@ class TNavigator final : public TNavigationMethod {
     std::vector<double> FWeights;               // scratch of Prune
     std::vector<THypothesis> FLocal;            // scratch of HeaviestNear
     std::vector<int32_t> FCounts;               // scratch of Score: places by distance
+    double FRuns = 0;                           // the chance of each run of the spiral's cells
     int FReach = 0; // cells: how far a look-up reaches, and the lit cells a distinctive reading has
     std::vector<double> FFaultOdds; // each cell's log odds of reading the other way every time
     double FFaultFloor = 0;         // the least of them: the rate's

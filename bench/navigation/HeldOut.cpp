@@ -4,7 +4,8 @@
 //
 //   navigation_heldout [crossings per scenario and seed] [threads] [tuning] [Name=value ...]
 //
-// (defaults 50 and 4). scenario=NAME flies that scenario alone. With `tuning`, the tuning set's
+// (defaults 50 and 4). scenario=NAME flies that scenario alone; seeds=A,B,... flies those
+// seeds instead of the held-out ones. With `tuning`, the tuning set's
 // scenarios on the tuning seeds instead, the runs on which settings are chosen; Name=value sets a
 // navigator setting (NavParams.h).
 #include "navigation/NavParams.h"
@@ -137,11 +138,23 @@ int main(int argc, char** argv) {
     }
     bool tuningRun = false;
     std::string only; // one scenario alone
+    std::vector<uint32_t> ownSeeds;
     TNavParams params;
     for (int a = 3; a < argc; ++a) {
         const std::string arg = argv[a];
         if (arg == "tuning") {
             tuningRun = true;
+            continue;
+        }
+        if (arg.starts_with("seeds=")) {
+            // Seeds of a further held-out set, never flown before: a, b, ...
+            std::size_t from = 6;
+            while (from < arg.size()) {
+                const std::size_t comma = std::min(arg.find(',', from), arg.size());
+                ownSeeds.push_back(static_cast<uint32_t>(
+                    std::strtoul(arg.substr(from, comma - from).c_str(), nullptr, 10)));
+                from = comma + 1;
+            }
             continue;
         }
         if (arg.starts_with("scenario=")) {
