@@ -180,7 +180,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::span<const uint32_t> seedSet = tuningRun ? std::span<const uint32_t>(TuningSeeds)
-                                                        : std::span<const uint32_t>(HeldOutSeeds);
+                                              : ownSeeds.empty()
+                                                  ? std::span<const uint32_t>(HeldOutSeeds)
+                                                  : std::span<const uint32_t>(ownSeeds);
     TMapSet maps;
     SetFixedRandomSeed(seedSet[0]); // the maps as built; each crossing draws its borders
     for (const TBmpPicture& picture : LoadMapPictures(TERRAIN_MAPS_DIR)) {
@@ -230,8 +232,9 @@ int main(int argc, char** argv) {
         seeds += (seeds.empty() ? "" : ", ") + std::to_string(seed);
     }
     const int perScenario = crossings * static_cast<int>(seedSet.size());
-    if (tuningRun) {
-        std::cout << "# The navigator on the tuning seeds " << seeds << "\n\n"
+    if (tuningRun || !only.empty()) {
+        std::cout << "# The navigator on the " << (tuningRun ? "tuning" : "held-out") << " seeds "
+                  << seeds << "\n\n"
                   << perScenario << " crossings per scenario.\n\n"
                   << IntegrityMarkdown(rows, perScenario) << "\n"
                   << IntegrityAlertMarkdown(rows) << "\n## The goals\n\n"
