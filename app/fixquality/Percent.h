@@ -13,7 +13,8 @@ inline QString Percent(double share) {
 // The same, with two significant digits for a share below 0.1 % ("0.0021 %"), down to a
 // hundred-millionth of a percent; a share below that reads "< 0.00000001 %".
 inline QString FinePercent(double share) {
-    const double percent = 100 * share;
+    // Rounded to two significant digits first, so that 0.0999 % reads "0.10 %".
+    const double percent = QString::number(100 * share, 'g', 2).toDouble();
     if (!(percent < 0.1) || percent <= 0) {
         return Percent(share);
     }

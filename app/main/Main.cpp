@@ -259,6 +259,15 @@ void TEnvironment::SetSteerByNavigator(bool on) {
     StartNavigatorIfWanted();
 }
 
+void TEnvironment::SetNavParams(const TNavParams& params) {
+    FNavigator.SetNavParams(params);
+    Tell(TRunEventKind::NavigatorSettings, [&params](TRunEvent& e) {
+        for (const TNavSetting& setting : NavSettings()) {
+            e.Settings.emplace_back(setting.Name, SettingValue(params, setting));
+        }
+    });
+}
+
 TPoint TEnvironment::StartProbe() const {
     return FFlight.StartProbe(Craft != nullptr ? Craft->Height() : 0);
 }
@@ -343,7 +352,7 @@ void TEnvironment::ToggleFixQuality() {
             maps, [this] { return FNavigator.Shown(); }, FNavigator.SteerBy(),
             [this](bool on) { RunHandler([this, on] { SetSteerByNavigator(on); }); }, FFixQuality);
         FNavigatorView->SetSettings([this] { return FNavigator.NavParams(); },
-                                    [this](const TNavParams& p) { FNavigator.SetNavParams(p); });
+                                    [this](const TNavParams& p) { SetNavParams(p); });
         FFixQuality->SetFooter(FNavigatorView);
     }
     FFixQuality->Open(*this, FFlight.CurPos());
