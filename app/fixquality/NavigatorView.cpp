@@ -309,6 +309,7 @@ QStringList TNavigatorView::FigureLines() const {
 }
 
 QStringList TNavigatorView::ModelLines() const {
+    // Short lines: they fit the view at the fix-quality window's smallest scale.
     QStringList lines;
     if (!FShown.Running) {
         return lines;
@@ -316,16 +317,17 @@ QStringList TNavigatorView::ModelLines() const {
     if (const std::optional<TNavModes>& m = FShown.Modes) {
         lines
             << tr("Wind: calm %1, periodic %2").arg(FinePercent(m->Calm), FinePercent(m->Periodic));
-        lines << tr("Random gusts %1, sensor stuck %2")
-                     .arg(FinePercent(m->Random), FinePercent(m->Stuck));
-        lines << tr("Elsewhere: %1").arg(FinePercent(m->Elsewhere));
+        lines << tr("Gusts at random steps: %1").arg(FinePercent(m->Random));
+        lines << tr("Sensor stuck %1, elsewhere %2")
+                     .arg(FinePercent(m->Stuck), FinePercent(m->Elsewhere));
     }
     const TNavEstimate& e = FShown.Estimate;
-    const QString radius = std::isfinite(e.ProtectionRadius)
-                               ? tr("%1 px").arg(QString::number(e.ProtectionRadius))
-                               : tr("endless");
-    lines << tr("Protection radius: %1, limit 2 px").arg(radius);
-    lines << (e.Accepted() ? tr("The estimate is accepted") : tr("The estimate is not accepted"));
+    lines << tr("Protection radius: %1")
+                 .arg(std::isfinite(e.ProtectionRadius)
+                          ? tr("%1 px").arg(QString::number(e.ProtectionRadius))
+                          : tr("endless"));
+    lines << (e.Accepted() ? tr("Alert limit 2 px: estimate accepted")
+                           : tr("Alert limit 2 px: estimate not accepted"));
     return lines;
 }
 

@@ -175,15 +175,15 @@
     </message>
     <message>
         <source>Wind: calm %1, periodic %2</source>
-        <translation>Ветер: штиль %1, периодический %2</translation>
+        <translation>Ветер: штиль %1, регулярный %2</translation>
     </message>
     <message>
-        <source>Random gusts %1, sensor stuck %2</source>
-        <translation>Случайные порывы %1, датчик залип %2</translation>
+        <source>Gusts at random steps: %1</source>
+        <translation>Случайные порывы: %1</translation>
     </message>
     <message>
-        <source>Elsewhere: %1</source>
-        <translation>Вне гипотез: %1</translation>
+        <source>Sensor stuck %1, elsewhere %2</source>
+        <translation>Датчик залип %1, вне гипотез %2</translation>
     </message>
     <message>
         <source>%1 px</source>
@@ -194,16 +194,16 @@
         <translation>бесконечен</translation>
     </message>
     <message>
-        <source>Protection radius: %1, limit 2 px</source>
-        <translation>Радиус защиты: %1, предел 2 пикс.</translation>
+        <source>Protection radius: %1</source>
+        <translation>Радиус защиты: %1</translation>
     </message>
     <message>
-        <source>The estimate is accepted</source>
-        <translation>Оценка принята</translation>
+        <source>Alert limit 2 px: estimate accepted</source>
+        <translation>Предел 2 пикс.: оценка принята</translation>
     </message>
     <message>
-        <source>The estimate is not accepted</source>
-        <translation>Оценка не принята</translation>
+        <source>Alert limit 2 px: estimate not accepted</source>
+        <translation>Предел 2 пикс.: оценка не принята</translation>
     </message>
 </context>
 <context>
