@@ -120,6 +120,12 @@ void TNavigatorView::OpenSettings() {
     FSettingsWindow->activateWindow();
 }
 
+void TNavigatorView::SettingsChanged() {
+    if (FSettingsWindow != nullptr && FSettingsWindow->isVisible()) {
+        FSettingsWindow->Refresh();
+    }
+}
+
 int TNavigatorView::Scale() const {
     return ScaleFor(width(), FMapSide);
 }

@@ -48,6 +48,9 @@ class TNavigatorView : public QWidget {
     void SetSettings(TNavSettingsWindow::TCurrent current, TNavSettingsWindow::TApply apply);
     // Opens the settings window, made at the first call, beside the fix-quality window.
     void OpenSettings();
+    // The settings changed (a replay changes them too): the settings window, if shown, shows
+    // them.
+    void SettingsChanged();
 
     QCheckBox* SteeringBox() const { return FSteering; }
     QPushButton* SettingsButton() const { return FSettingsButton; }

@@ -261,6 +261,9 @@ void TEnvironment::SetSteerByNavigator(bool on) {
 
 void TEnvironment::SetNavParams(const TNavParams& params) {
     FNavigator.SetNavParams(params);
+    if (FNavigatorView != nullptr) {
+        FNavigatorView->SettingsChanged();
+    }
     Tell(TRunEventKind::NavigatorSettings, [&params](TRunEvent& e) {
         for (const TNavSetting& setting : NavSettings()) {
             e.Settings.emplace_back(setting.Name, SettingValue(params, setting));

@@ -295,8 +295,9 @@ TEST_F(EnglishAppTest, AValueOutOfRangeIsRefusedAndNotApplied) {
     EXPECT_TRUE(Messages.empty());
 }
 
-// Settings changed before the navigator runs are the ones it starts with.
-TEST_F(EnglishAppTest, ANavigatorStartedLaterStartsWithTheSettingsChanged) {
+// Settings changed before the navigator runs are the ones it starts with; the settings window
+// shows a change made from outside it.
+TEST_F(EnglishAppTest, SettingsChangedBeforeItRunsAreTheNavigatorsAndAChangeFromOutsideIsShown) {
     TEnvironment& env = MakeWindow();
     env.ToggleFixQuality();
     auto* view = env.FixQualityWindow()->findChild<TNavigatorView*>();
@@ -307,4 +308,12 @@ TEST_F(EnglishAppTest, ANavigatorStartedLaterStartsWithTheSettingsChanged) {
     const TNavigator* navigator = env.Navigator().RunningNavigator();
     ASSERT_NE(navigator, nullptr);
     EXPECT_EQ(navigator->Params().CellError, 0.07);
+
+    // Changed from outside (as a replay changes them), the window shows them.
+    TNavParams params = env.Navigator().NavParams();
+    params.SlipRate = 0.02;
+    env.SetNavParams(params);
+    EXPECT_EQ(view->SettingsWindow()->Field(SettingIndex("SlipRate"))->text(),
+              QStringLiteral("0.02"));
+    EXPECT_EQ(navigator->Params().SlipRate, 0.02);
 }
