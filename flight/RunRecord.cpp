@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -17,7 +18,7 @@
 using json = nlohmann::ordered_json;
 
 namespace {
-constexpr std::array<std::pair<TRunEventKind, const char*>, 15> KindNames = {{
+constexpr std::array<std::pair<TRunEventKind, const char*>, 16> KindNames = {{
     {TRunEventKind::Tick, "tick"},
     {TRunEventKind::Clock, "clock"},
     {TRunEventKind::Graph, "graph"},
@@ -30,6 +31,7 @@ constexpr std::array<std::pair<TRunEventKind, const char*>, 15> KindNames = {{
     {TRunEventKind::FixQuality, "fix-quality"},
     {TRunEventKind::Navigator, "navigator"},
     {TRunEventKind::NavigatorBegan, "navigator-began"},
+    {TRunEventKind::NavigatorSettings, "navigator-settings"},
     {TRunEventKind::Pause, "pause"},
     {TRunEventKind::Step, "step"},
     {TRunEventKind::Start, "start"},
@@ -146,6 +148,14 @@ TRunEvent EventOf(const json& j) {
     } else if (e.Kind == TRunEventKind::Click) {
         e.Button = j.at("button").get<std::string>();
         e.At = PointOf(j.at("at"));
+    } else if (e.Kind == TRunEventKind::NavigatorSettings) {
+        const json& settings = j.at("settings");
+        if (!settings.is_object()) {
+            throw std::runtime_error("the settings are not an object of names and numbers");
+        }
+        for (const auto& [name, value] : settings.items()) {
+            e.Settings.emplace_back(name, value.get<double>());
+        }
     }
     return e;
 }
@@ -184,6 +194,14 @@ std::string EventLine(const TRunEvent& e) {
     } else if (e.Kind == TRunEventKind::Click) {
         j["button"] = e.Button;
         j["at"] = Point(e.At);
+    } else if (e.Kind == TRunEventKind::NavigatorSettings) {
+        json settings = json::object();
+        for (const auto& [name, value] : e.Settings) {
+            // Whole numbers as integers ("WindPeriod":5), as they are set.
+            const bool whole = std::trunc(value) == value && std::fabs(value) < 1e15;
+            settings[name] = whole ? json(static_cast<int64_t>(value)) : json(value);
+        }
+        j["settings"] = settings;
     }
     return j.dump();
 }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 inline constexpr int RunRecordFormat = 1;
@@ -34,21 +35,22 @@ struct TRunHeader {
 };
 
 enum class TRunEventKind {
-    Tick,           // MainTimerTimer ran
-    Clock,          // ClockTimerTimer ran
-    Graph,          // AngleGraphTimerTimer ran with the graph shown
-    Mode,           // a mode button went down
-    Wind,           // the wind box was checked or unchecked
-    Trace,          // the trace box was checked or unchecked
-    Click,          // FormMouseDown began; the lines up to its ClickEnd ran inside it
-    ClickEnd,       // FormMouseDown ended
-    GraphButton,    // AngleDevButClick
-    FixQuality,     // F2
-    Navigator,      // steering by the navigator switched
-    NavigatorBegan, // the navigator's maps were sampled: it runs from here
-    Pause,          // F5
-    Step,           // F6 while paused: the tick that follows is its
-    Start,          // F7
+    Tick,              // MainTimerTimer ran
+    Clock,             // ClockTimerTimer ran
+    Graph,             // AngleGraphTimerTimer ran with the graph shown
+    Mode,              // a mode button went down
+    Wind,              // the wind box was checked or unchecked
+    Trace,             // the trace box was checked or unchecked
+    Click,             // FormMouseDown began; the lines up to its ClickEnd ran inside it
+    ClickEnd,          // FormMouseDown ended
+    GraphButton,       // AngleDevButClick
+    FixQuality,        // F2
+    Navigator,         // steering by the navigator switched
+    NavigatorBegan,    // the navigator's maps were sampled: it runs from here
+    NavigatorSettings, // the navigator's settings changed (its settings window)
+    Pause,             // F5
+    Step,              // F6 while paused: the tick that follows is its
+    Start,             // F7
 };
 
 // What a tick left: the probe it read, the craft where it put it, the fix, the navigator.
@@ -78,6 +80,9 @@ struct TRunEvent {
     std::string Button; // Click: "left", "right" or "middle"
     TPoint At;          // Click: in window client coordinates
     TTickFacts Facts;   // Tick
+    // NavigatorSettings: every setting by name with the value it now holds, in the navigator's
+    // order.
+    std::vector<std::pair<std::string, double>> Settings;
     bool operator==(const TRunEvent&) const = default;
 };
 

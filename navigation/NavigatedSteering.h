@@ -47,6 +47,7 @@ class TNavigatedSteering {
     template <class TMethod> const TMethod* MethodAs() const {
         return dynamic_cast<const TMethod*>(FMethod.get());
     }
+    template <class TMethod> TMethod* MethodAs() { return dynamic_cast<TMethod*>(FMethod.get()); }
     const TNavCounters& Counters() const { return FScore.Counters(); }
 
   private:

@@ -24,3 +24,11 @@ QString NavStateText(TNavState s) {
 QString RefusalText(TRefusal r) {
     return Translated("TRefusal", RefusalName(r));
 }
+
+QString NavSettingUnitText(const TNavSetting& setting) {
+    return Translated("TNavSetting", setting.Unit);
+}
+
+QString NavSettingWhatText(const TNavSetting& setting) {
+    return Translated("TNavSetting", setting.What);
+}

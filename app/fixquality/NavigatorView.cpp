@@ -7,7 +7,9 @@
 
 #include <QCheckBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 namespace {
 constexpr int Gap = 6;
 constexpr int FigureLineCount = 6;
+constexpr int ModelLineCount = 5;
 constexpr int Swatch = 10;
 constexpr int RefreshMs = 100; // ten pictures a second: the tick runs a hundred times
 
@@ -56,8 +59,8 @@ QColor TNavigatorView::EstimateColour() {
 TNavigatorView::TNavigatorView(std::vector<TMapSite> maps, TSource source, bool steering,
                                TChoice onChoice, QWidget* parent)
     : QWidget(parent), FMaps(std::move(maps)), FSource(std::move(source)),
-      FOnChoice(std::move(onChoice)), FSteering(new QCheckBox(this)), FMapSide(MapSide(FMaps)),
-      FTerrain(FMaps.size()) {
+      FOnChoice(std::move(onChoice)), FSteering(new QCheckBox(this)),
+      FSettingsButton(new QPushButton(this)), FMapSide(MapSide(FMaps)), FTerrain(FMaps.size()) {
     // The window around the view refuses the focus; the check box takes it within it, so that
     // Tab reaches it and Space or the mnemonic (Alt+N in English) flips it.
     FSteering->setText(tr("Steer by the &navigator"));
@@ -70,6 +73,12 @@ TNavigatorView::TNavigatorView(std::vector<TMapSite> maps, TSource source, bool 
             FOnChoice(on);
         }
     });
+    // A click opens the settings; the mnemonic (Alt+S in English) works from the main window.
+    FSettingsButton->setText(tr("&Settings…"));
+    FSettingsButton->setToolTip(tr("The navigator's settings, changed while it runs"));
+    FSettingsButton->setFocusPolicy(Qt::NoFocus);
+    FSettingsButton->setEnabled(false);
+    connect(FSettingsButton, &QPushButton::clicked, this, [this] { OpenSettings(); });
     FTimer.setInterval(RefreshMs);
     connect(&FTimer, &QTimer::timeout, this, [this] { Refresh(); });
     resize(2 * FMapSide, TNavigatorView::heightForWidth(2 * FMapSide));
@@ -80,19 +89,64 @@ void TNavigatorView::SetSteering(bool on) {
     FSteering->setChecked(on);
 }
 
+void TNavigatorView::SetSettings(TNavSettingsWindow::TCurrent current,
+                                 TNavSettingsWindow::TApply apply) {
+    FSettingsCurrent = std::move(current);
+    FSettingsApply = std::move(apply);
+    FSettingsButton->setEnabled(FSettingsCurrent && FSettingsApply);
+}
+
+void TNavigatorView::OpenSettings() {
+    if (!FSettingsCurrent || !FSettingsApply) {
+        return;
+    }
+    if (FSettingsWindow == nullptr) {
+        FSettingsWindow = new TNavSettingsWindow(FSettingsCurrent, FSettingsApply, this);
+    }
+    FSettingsWindow->adjustSize();
+    // At the right of the fix-quality window, level with this view, inside the screen.
+    const QScreen* screen = window()->screen();
+    const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QSize size = FSettingsWindow->size();
+    const int x = std::max(area.left(), std::min(window()->frameGeometry().right() + 1,
+                                                 area.right() + 1 - size.width()));
+    const int y = std::max(
+        area.top(), std::min(mapToGlobal(QPoint(0, 0)).y(), area.bottom() + 1 - size.height()));
+    FSettingsWindow->move(x, y);
+    if (FSettingsWindow->isVisible()) {
+        FSettingsWindow->raise();
+    }
+    FSettingsWindow->show();
+    FSettingsWindow->activateWindow();
+}
+
+void TNavigatorView::SettingsChanged() {
+    if (FSettingsWindow != nullptr && FSettingsWindow->isVisible()) {
+        FSettingsWindow->Refresh();
+    }
+}
+
 int TNavigatorView::Scale() const {
     return ScaleFor(width(), FMapSide);
 }
 
+int TNavigatorView::RowHeight() const {
+    return std::max(FSteering->sizeHint().height(), FSettingsButton->sizeHint().height());
+}
+
 int TNavigatorView::heightForWidth(int width) const {
     const int line = fontMetrics().height();
-    return FSteering->sizeHint().height() + Gap + line + Gap +
-           FMapSide * ScaleFor(width, FMapSide) + Gap + line + Gap + FigureLineCount * line;
+    return RowHeight() + Gap + line + Gap + FMapSide * ScaleFor(width, FMapSide) + Gap + line +
+           Gap + FigureLineCount * line + Gap + ModelLineCount * line;
 }
 
 void TNavigatorView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    FSteering->setGeometry(0, 0, width(), FSteering->sizeHint().height());
+    // The check box at the left, the settings button at the right of the same row.
+    const QSize button = FSettingsButton->sizeHint();
+    const int row = RowHeight();
+    FSettingsButton->setGeometry(width() - button.width(), 0, button.width(), row);
+    FSteering->setGeometry(0, 0, std::max(0, width() - button.width() - Gap), row);
 }
 
 void TNavigatorView::showEvent(QShowEvent* event) {
@@ -103,6 +157,9 @@ void TNavigatorView::showEvent(QShowEvent* event) {
 
 void TNavigatorView::hideEvent(QHideEvent* event) {
     FTimer.stop();
+    if (FSettingsWindow != nullptr) {
+        FSettingsWindow->hide();
+    }
     QWidget::hideEvent(event);
 }
 
@@ -257,6 +314,29 @@ QStringList TNavigatorView::FigureLines() const {
     return lines;
 }
 
+QStringList TNavigatorView::ModelLines() const {
+    // Short lines: they fit the view at the fix-quality window's smallest scale.
+    QStringList lines;
+    if (!FShown.Running) {
+        return lines;
+    }
+    if (const std::optional<TNavModes>& m = FShown.Modes) {
+        lines
+            << tr("Wind: calm %1, periodic %2").arg(FinePercent(m->Calm), FinePercent(m->Periodic));
+        lines << tr("Gusts at random steps: %1").arg(FinePercent(m->Random));
+        lines << tr("Sensor stuck %1, elsewhere %2")
+                     .arg(FinePercent(m->Stuck), FinePercent(m->Elsewhere));
+    }
+    const TNavEstimate& e = FShown.Estimate;
+    lines << tr("Protection radius: %1")
+                 .arg(std::isfinite(e.ProtectionRadius)
+                          ? tr("%1 px").arg(QString::number(e.ProtectionRadius))
+                          : tr("endless"));
+    lines << (e.Accepted() ? tr("Alert limit 2 px: estimate accepted")
+                           : tr("Alert limit 2 px: estimate not accepted"));
+    return lines;
+}
+
 void TNavigatorView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const int line = fontMetrics().height();
@@ -284,6 +364,11 @@ void TNavigatorView::paintEvent(QPaintEvent*) {
     y += line + Gap;
 
     for (const QString& text : FigureLines()) {
+        painter.drawText(0, y + ascent, text);
+        y += line;
+    }
+    y += Gap;
+    for (const QString& text : ModelLines()) {
         painter.drawText(0, y + ascent, text);
         y += line;
     }

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QPushButton>
 
 #include <cmath>
 
@@ -258,6 +259,18 @@ void TEnvironment::SetSteerByNavigator(bool on) {
     StartNavigatorIfWanted();
 }
 
+void TEnvironment::SetNavParams(const TNavParams& params) {
+    FNavigator.SetNavParams(params);
+    if (FNavigatorView != nullptr) {
+        FNavigatorView->SettingsChanged();
+    }
+    Tell(TRunEventKind::NavigatorSettings, [&params](TRunEvent& e) {
+        for (const TNavSetting& setting : NavSettings()) {
+            e.Settings.emplace_back(setting.Name, SettingValue(params, setting));
+        }
+    });
+}
+
 TPoint TEnvironment::StartProbe() const {
     return FFlight.StartProbe(Craft != nullptr ? Craft->Height() : 0);
 }
@@ -309,13 +322,19 @@ void TEnvironment::keyPressEvent(QKeyEvent* event) {
         RunHandler([this] { BackToStart(); });
         return;
     }
-    // The fix-quality window never takes the focus: its check box's mnemonic (Alt and the
-    // underlined letter of its text, in the language the program speaks) works from here.
-    if (FNavigatorView != nullptr && FNavigatorView->isVisible() &&
-        QKeySequence(event->keyCombination()) ==
-            QKeySequence::mnemonic(FNavigatorView->SteeringBox()->text())) {
-        FNavigatorView->SteeringBox()->click();
-        return;
+    // The fix-quality window never takes the focus: the mnemonics of its check box and of its
+    // settings button (Alt and the underlined letter of the text, in the language the program
+    // speaks) work from here.
+    if (FNavigatorView != nullptr && FNavigatorView->isVisible()) {
+        const QKeySequence typed(event->keyCombination());
+        for (QAbstractButton* button :
+             {static_cast<QAbstractButton*>(FNavigatorView->SteeringBox()),
+              static_cast<QAbstractButton*>(FNavigatorView->SettingsButton())}) {
+            if (button->isEnabled() && typed == QKeySequence::mnemonic(button->text())) {
+                button->click();
+                return;
+            }
+        }
     }
     TForm::keyPressEvent(event);
 }
@@ -335,6 +354,8 @@ void TEnvironment::ToggleFixQuality() {
         FNavigatorView = new TNavigatorView( // a child of the fix-quality window
             maps, [this] { return FNavigator.Shown(); }, FNavigator.SteerBy(),
             [this](bool on) { RunHandler([this, on] { SetSteerByNavigator(on); }); }, FFixQuality);
+        FNavigatorView->SetSettings([this] { return FNavigator.NavParams(); },
+                                    [this](const TNavParams& p) { SetNavParams(p); });
         FFixQuality->SetFooter(FNavigatorView);
     }
     FFixQuality->Open(*this, FFlight.CurPos());

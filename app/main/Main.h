@@ -120,6 +120,10 @@ class TEnvironment : public TForm {
     // by the check box of the fix-quality window.
     void SetSteerByNavigator(bool on);
     bool SteerByNavigator() const { return FNavigator.SteerBy(); }
+    // The navigator's settings, shown and changed by the settings window of the fix-quality
+    // window: applied to the running navigator (its belief kept) and kept for one started later.
+    // Settings it refuses raise std::invalid_argument and change nothing.
+    void SetNavParams(const TNavParams& params);
     const TWindowNavigator& Navigator() const { return FNavigator; }
     // The maps' rasters and tries, the spiral and the fixes of this run.
     const TWindowTerrain& Terrain() const { return FTerrain; }

@@ -14,6 +14,7 @@ struct TNavigatorShown {
     bool Running = false; // false: nothing below holds but Failure
     TNavEstimate Estimate;
     std::vector<THypothesis> Belief;
+    std::optional<TNavModes> Modes;      // the model's modes and mass elsewhere (TNavigator only)
     TPoint Probe;                        // the true probe point of the last reading
     std::optional<TRefusal> LastRefusal; // the latest reading that gave no fix
     int64_t StepsOverMap = 0;

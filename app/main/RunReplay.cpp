@@ -2,11 +2,13 @@
 
 #include "app/main/ButtonNames.h"
 #include "app/main/Main.h"
+#include "navigation/NavParams.h"
 #include "platform/Application.h"
 #include "platform/core/ErrorReport.h"
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace {
@@ -22,6 +24,22 @@ class TFlagged {
     bool& FFlag;
     bool FWas;
 };
+
+// The settings a navigator-settings line holds, over those in force; a name no setting has is
+// an error of the record.
+TNavParams RecordedParams(TNavParams params, const TRunEvent& event) {
+    const auto settings = NavSettings();
+    for (const std::pair<std::string, double>& recorded : event.Settings) {
+        const std::string& name = recorded.first;
+        const auto setting = std::find_if(settings.begin(), settings.end(),
+                                          [&name](const TNavSetting& s) { return name == s.Name; });
+        if (setting == settings.end()) {
+            throw std::runtime_error("The record names no setting of the navigator: " + name);
+        }
+        SetSetting(params, *setting, recorded.second);
+    }
+    return params;
+}
 } // namespace
 
 TRunReplay::TRunReplay(TEnvironment& window, std::vector<TRunEvent> events,
@@ -122,6 +140,10 @@ void TRunReplay::PlayNext() {
         break;
     case TRunEventKind::NavigatorBegan:
         RunHandler([&w] { w.SettleNavigator(); });
+        break;
+    case TRunEventKind::NavigatorSettings:
+        RunHandler(
+            [&w, &event] { w.SetNavParams(RecordedParams(w.Navigator().NavParams(), event)); });
         break;
     case TRunEventKind::Pause:
         if (w.Paused() != event.On) {

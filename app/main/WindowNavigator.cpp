@@ -7,6 +7,8 @@
 
 #include <QObject>
 
+#include <utility>
+
 TWindowNavigator::TWindowNavigator(QObject* context,
                                    std::function<void(const std::string& why)> failed)
     : FContext(context), FFailed(std::move(failed)) {}
@@ -67,7 +69,7 @@ void TWindowNavigator::Begin() {
     if (Running() || !FAtlas) {
         return; // begun already (a wait came before the queued call)
     }
-    FSteering = std::make_unique<TNavigatedSteering>(*FAtlas);
+    FSteering = std::make_unique<TNavigatedSteering>(*FAtlas, FParams);
     // Started at the route's start (before the first step, or at a wrap-around) it knows where
     // the craft is; started mid-flight it knows nothing: the wind and the mouse may have put the
     // craft anywhere since.
@@ -118,6 +120,20 @@ std::optional<TPoint> TWindowNavigator::SteeringPoint() const {
     return Running() ? FSteering->SteeringPoint() : std::nullopt;
 }
 
+void TWindowNavigator::SetNavParams(const TNavParams& params) {
+    CheckNavParams(params);
+    if (Running()) {
+        if (TNavigator* filter = FSteering->MethodAs<TNavigator>()) {
+            filter->SetParams(params);
+        }
+    }
+    FParams = params;
+}
+
+const TNavigator* TWindowNavigator::RunningNavigator() const {
+    return Running() ? std::as_const(*FSteering).MethodAs<TNavigator>() : nullptr;
+}
+
 TNavigatorShown TWindowNavigator::Shown() const {
     if (!Running()) {
         TNavigatorShown shown;
@@ -128,8 +144,9 @@ TNavigatorShown TWindowNavigator::Shown() const {
     TNavigatorShown shown;
     shown.Running = true;
     shown.Estimate = FSteering->Method().Estimate();
-    if (const auto* filter = FSteering->MethodAs<TNavigator>()) {
+    if (const TNavigator* filter = RunningNavigator()) {
         shown.Belief.assign(filter->Belief().begin(), filter->Belief().end());
+        shown.Modes = filter->Modes();
     }
     shown.Probe = FProbe;
     shown.LastRefusal = FLastRefusal;

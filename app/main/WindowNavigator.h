@@ -8,6 +8,8 @@
 #pragma once
 
 #include "app/main/NavigatorShown.h"
+#include "navigation/NavParams.h"
+#include "navigation/Navigator.h"
 #include "platform/core/Types.h"
 #include "terrain/PositionFix.h"
 
@@ -58,6 +60,14 @@ class TWindowNavigator {
     // The point to steer by: the estimate while it is accepted.
     std::optional<TPoint> SteeringPoint() const;
 
+    // The navigator's settings: the defaults until changed, kept for as long as the window lives
+    // (a navigator started later starts with them). A change reaches the running navigator at
+    // once, its belief kept; settings it refuses raise std::invalid_argument and change nothing.
+    const TNavParams& NavParams() const { return FParams; }
+    void SetNavParams(const TNavParams& params);
+    // The running point-mass navigator, or null.
+    const TNavigator* RunningNavigator() const;
+
     // What the fix-quality window shows of it.
     TNavigatorShown Shown() const;
     // Its last estimate while it runs.
@@ -86,6 +96,7 @@ class TWindowNavigator {
     TPoint FProbe;                        // of the last reading
     std::optional<TRefusal> FLastRefusal; // of the latest reading that gave no fix
     std::string FFailure;                 // why the last sampling failed
+    TNavParams FParams;                   // the settings the navigator runs with
     std::unique_ptr<TMapAtlas> FAtlas;    // made by the job, taken once it has ended
     std::unique_ptr<TNavigatedSteering> FSteering;
     // Last: its destruction abandons the sampling, which writes FAtlas.

@@ -165,6 +165,188 @@
         <source>probe</source>
         <translation>зонд</translation>
     </message>
+    <message>
+        <source>&amp;Settings…</source>
+        <translation>Нас&amp;тройки…</translation>
+    </message>
+    <message>
+        <source>The navigator's settings, changed while it runs</source>
+        <translation>Настройки навигатора, изменяемые на ходу</translation>
+    </message>
+    <message>
+        <source>Wind: calm %1, periodic %2</source>
+        <translation>Ветер: штиль %1, регулярный %2</translation>
+    </message>
+    <message>
+        <source>Gusts at random steps: %1</source>
+        <translation>Случайные порывы: %1</translation>
+    </message>
+    <message>
+        <source>Sensor stuck %1, elsewhere %2</source>
+        <translation>Датчик залип %1, вне гипотез %2</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 пикс.</translation>
+    </message>
+    <message>
+        <source>endless</source>
+        <translation>бесконечен</translation>
+    </message>
+    <message>
+        <source>Protection radius: %1</source>
+        <translation>Радиус защиты: %1</translation>
+    </message>
+    <message>
+        <source>Alert limit 2 px: estimate accepted</source>
+        <translation>Предел 2 пикс.: оценка принята</translation>
+    </message>
+    <message>
+        <source>Alert limit 2 px: estimate not accepted</source>
+        <translation>Предел 2 пикс.: оценка не принята</translation>
+    </message>
+</context>
+<context>
+    <name>TNavSettingsWindow</name>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>По &amp;умолчанию</translation>
+    </message>
+    <message>
+        <source>Navigator settings</source>
+        <translation>Настройки навигатора</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Настройка</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Пределы</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Единица</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>Смысл</translation>
+    </message>
+    <message>
+        <source>The default settings are applied, the belief kept.</source>
+        <translation>Применены настройки по умолчанию, гипотезы сохранены.</translation>
+    </message>
+    <message>
+        <source>A value typed applies with Enter; the navigator keeps its belief.</source>
+        <translation>Введённое значение применяется по Enter; гипотезы навигатора сохраняются.</translation>
+    </message>
+    <message>
+        <source>Refused: %1 takes a whole number, not “%2”.</source>
+        <translation>Отвергнуто: %1 — целое число, а не «%2».</translation>
+    </message>
+    <message>
+        <source>Refused: %1 takes a number, not “%2”.</source>
+        <translation>Отвергнуто: %1 — число, а не «%2».</translation>
+    </message>
+    <message>
+        <source>Refused: %1 = %2 lies outside %3.</source>
+        <translation>Отвергнуто: %1 = %2 вне пределов %3.</translation>
+    </message>
+    <message>
+        <source>Refused: %1 = %2 does not go with the other settings.</source>
+        <translation>Отвергнуто: %1 = %2 не согласуется с другими настройками.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 is applied, the belief kept.</source>
+        <translation>%1 = %2 применено, гипотезы сохранены.</translation>
+    </message>
+</context>
+<context>
+    <name>TNavSetting</name>
+    <message>
+        <source>per cell</source>
+        <translation>на ячейку</translation>
+    </message>
+    <message>
+        <source>per reading</source>
+        <translation>на отсчёт</translation>
+    </message>
+    <message>
+        <source>per step</source>
+        <translation>на шаг</translation>
+    </message>
+    <message>
+        <source>per cell and step</source>
+        <translation>на ячейку и шаг</translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation>шагов</translation>
+    </message>
+    <message>
+        <source>share</source>
+        <translation>доля</translation>
+    </message>
+    <message>
+        <source>hypotheses</source>
+        <translation>гипотез</translation>
+    </message>
+    <message>
+        <source>of the heaviest</source>
+        <translation>от наибольшей</translation>
+    </message>
+    <message>
+        <source>a cell of a sound reading reads wrong</source>
+        <translation>ячейка исправного датчика читается неверно</translation>
+    </message>
+    <message>
+        <source>a reading's errors come together: it tells nothing of the place</source>
+        <translation>ошибки отсчёта сходятся вместе: он ничего не говорит о месте</translation>
+    </message>
+    <message>
+        <source>the sensor sticks (reads nothing), or reads again</source>
+        <translation>датчик залипает (ничего не читает) или снова читает</translation>
+    </message>
+    <message>
+        <source>a cell starts or stops reading the other way every time</source>
+        <translation>ячейка начинает или перестаёт всякий раз читаться наоборот</translation>
+    </message>
+    <message>
+        <source>from one gust of 1 px down to the next while the wind blows</source>
+        <translation>от порыва на 1 пикс. вниз до следующего, пока дует ветер</translation>
+    </message>
+    <message>
+        <source>the periodic wind starts or stops</source>
+        <translation>периодический ветер начинается или стихает</translation>
+    </message>
+    <message>
+        <source>gusts at random steps start or stop</source>
+        <translation>порывы на случайных шагах начинаются или прекращаются</translation>
+    </message>
+    <message>
+        <source>a slip of 1 px up, and the same down</source>
+        <translation>сдвиг на 1 пикс. вверх, и столько же вниз</translation>
+    </message>
+    <message>
+        <source>the craft is moved, unsaid, to anywhere in the world</source>
+        <translation>аппарат без уведомления перенесён в любое место мира</translation>
+    </message>
+    <message>
+        <source>of the belief a protection radius may leave out</source>
+        <translation>доля гипотез, которую радиус защиты может оставить снаружи</translation>
+    </message>
+    <message>
+        <source>held at most (place, wind, sensor)</source>
+        <translation>наибольшее число гипотез (место, ветер, датчик)</translation>
+    </message>
+    <message>
+        <source>lighter hypotheses are dropped, their weight booked elsewhere</source>
+        <translation>более лёгкие гипотезы отбрасываются, их вес уходит «вне гипотез»</translation>
+    </message>
 </context>
 <context>
     <name>TNavState</name>

@@ -4,6 +4,7 @@
 
 #include "app/fixquality/CoreNames.h"
 #include "app/fixquality/FixQualityWindow.h"
+#include "app/fixquality/NavSettingsWindow.h"
 #include "app/fixquality/NavigatorView.h"
 #include "app/graph/AngDev.h"
 
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -181,5 +183,41 @@ TEST_F(AppTest, WithoutAnOptionEveryNameOfTheCoreIsRussian) {
     };
     for (const auto& [shown, russian] : names) {
         EXPECT_EQ(shown.toStdString(), russian);
+    }
+}
+
+// The navigator's model and its settings read in Russian too: the lines of the model while it
+// runs over a map, and each setting's unit and meaning (its name stays as the core spells it).
+TEST_F(AppTest, WithoutAnOptionTheNavigatorsModelAndSettingsAreRussian) {
+    TEnvironment& env = MakeWindow();
+    env.TreeControlBut->SetDown(true);
+    env.ToggleFixQuality();
+    auto* view = env.FixQualityWindow()->findChild<TNavigatorView*>();
+    ASSERT_NE(view, nullptr);
+    TEnvironmentTestAccess::SettleNavigator(env);
+    while (env.Craft->Left() < 60) { // the probe well over Image1
+        Tick();
+    }
+    view->Refresh();
+    const QStringList model = view->ModelLines();
+    ASSERT_EQ(model.size(), 5);
+    EXPECT_TRUE(model[0].startsWith(QStringLiteral("Ветер: штиль "))) << model[0].toStdString();
+    EXPECT_TRUE(model[3].startsWith(QStringLiteral("Радиус защиты: "))) << model[3].toStdString();
+    EXPECT_EQ(view->SettingsButton()->text().toStdString(), "Нас&тройки…");
+
+    const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    QStringList shown = model;
+    shown << view->SettingsButton()->toolTip();
+    for (const TNavSetting& setting : NavSettings()) {
+        for (const auto& [text, english] : {std::pair{NavSettingUnitText(setting), setting.Unit},
+                                            std::pair{NavSettingWhatText(setting), setting.What}}) {
+            EXPECT_NE(text.toStdString(), english) << setting.Name;
+            shown << text;
+        }
+    }
+    view->OpenSettings();
+    shown << view->SettingsWindow()->windowTitle(); // its status names the Enter key
+    for (const QString& line : shown) {
+        EXPECT_FALSE(line.contains(latin)) << line.toStdString();
     }
 }

@@ -5,6 +5,9 @@
 #include "AppFixture.h"
 
 #include "ReadFile.h"
+#include "app/fixquality/FixQualityWindow.h"
+#include "app/fixquality/NavSettingsWindow.h"
+#include "app/fixquality/NavigatorView.h"
 #include "app/main/RunRecorder.h"
 #include "app/main/RunReplay.h"
 #include "platform/core/Random.h"
@@ -14,6 +17,7 @@
 #include "tools/eval/ReplayEval.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 #include <cstdlib>
@@ -187,6 +191,51 @@ TEST_F(RecordTest, ARecordPlayedBackGivesTheSameLinesFilesLabelsAndFigures) {
     EXPECT_TRUE(Dir->Read("1.txt") == Raster) << "1.txt differs: not the recorded borders";
     EXPECT_TRUE(Dir->Read("3.txt") == Fixes) << "3.txt differs";
     EXPECT_FALSE(Fixes.empty());
+    EXPECT_EQ(Replayed, Recorded);
+    EXPECT_TRUE(Messages.empty());
+}
+
+// Settings changed in the navigator's settings window while it runs are recorded, a refused one
+// not, and the run plays back with them at their places.
+TEST_F(RecordTest, TheNavigatorsSettingsChangedMidFlightPlayBack) {
+    Record({31, 32}, [](TEnvironment& env) {
+        env.TreeControlBut->SetDown(true);
+        env.WindChk->SetChecked(true);
+        QTest::keyClick(&env, Qt::Key_F2);
+        Beat(env, 30);
+        TEnvironmentTestAccess::SettleNavigator(env);
+        Beat(env, 150);
+        auto* view = env.FixQualityWindow()->findChild<TNavigatorView*>();
+        ASSERT_NE(view, nullptr);
+        view->OpenSettings();
+        TNavSettingsWindow& settings = *view->SettingsWindow();
+        const auto type = [&settings](std::size_t setting, const QString& text) {
+            settings.Field(setting)->selectAll();
+            QTest::keyClicks(settings.Field(setting), text);
+            QTest::keyClick(settings.Field(setting), Qt::Key_Return);
+        };
+        type(0, "0.2"); // CellError
+        Beat(env, 100);
+        type(4, "0"); // WindPeriod: refused
+        type(4, "3");
+        Beat(env, 200);
+    });
+    const std::string a = Dir->Read("a.jsonl");
+    const std::vector<std::string> lines = EventLines(a);
+    std::vector<std::string> changes;
+    for (const std::string& line : lines) {
+        if (line.find(R"("kind":"navigator-settings")") != std::string::npos) {
+            changes.push_back(line);
+        }
+    }
+    ASSERT_EQ(changes.size(), 2U);
+    EXPECT_NE(changes[0].find(R"("settings":{"CellError":0.2,"OutlierShare":)"), std::string::npos)
+        << changes[0];
+    EXPECT_NE(changes[1].find(R"("CellError":0.2,)"), std::string::npos) << changes[1];
+    EXPECT_NE(changes[1].find(R"("WindPeriod":3,)"), std::string::npos) << changes[1];
+
+    Replay(ParseRunRecord(a));
+    EXPECT_EQ(FirstDifference(lines, EventLines(Dir->Read("b.jsonl"))), "");
     EXPECT_EQ(Replayed, Recorded);
     EXPECT_TRUE(Messages.empty());
 }

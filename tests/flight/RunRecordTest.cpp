@@ -75,6 +75,27 @@ TEST(RunRecord, ReadsTheLinesAsDocumented) {
     EXPECT_EQ(EventLine(record.Events[1]) + "\n", ClickLine);
 }
 
+// A change of the navigator's settings: each setting by name, in the line's order, whole
+// numbers written as integers.
+TEST(RunRecord, ANavigatorSettingsLineReadsAsItsSettings) {
+    const std::string line = R"({"kind":"navigator-settings","seq":9,"tick":6,"beat":9,)"
+                             R"("settings":{"CellError":0.2,"WindPeriod":3,"PruneShare":1e-09}})"
+                             "\n";
+    const TRunRecord record = ParseRunRecord(Header + line);
+    ASSERT_EQ(record.Events.size(), 1u);
+    const TRunEvent& e = record.Events[0];
+    EXPECT_EQ(e.Kind, TRunEventKind::NavigatorSettings);
+    const std::vector<std::pair<std::string, double>> settings = {
+        {"CellError", 0.2}, {"WindPeriod", 3}, {"PruneShare", 1e-9}};
+    EXPECT_EQ(e.Settings, settings);
+    EXPECT_EQ(EventLine(e) + "\n", line);
+
+    const std::string notObject =
+        R"({"kind":"navigator-settings","seq":9,"tick":6,"beat":9,"settings":[0.2]})"
+        "\n";
+    EXPECT_THROW(ParseRunRecord(Header + notObject), std::runtime_error);
+}
+
 TEST(RunRecord, ARecordCutInALineIsReadUpToTheLineBefore) {
     for (std::size_t keep = 1; keep < TickLine.size(); keep += 7) {
         const TRunRecord record = ParseRunRecord(Header + ClickLine + TickLine.substr(0, keep));
