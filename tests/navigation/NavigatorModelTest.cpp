@@ -338,19 +338,24 @@ TEST(NavigatorModel, WhatTheBudgetDropsIsBookedElsewhere) {
 // The alert limit: accepted exactly when the protection radius, at the integrity risk, is
 // within 2 px. Over empty ground from a given place, half the belief calm and half in a wind
 // that gusts a pixel down every step: after n steps the two tracks lie n px apart, and the
-// estimate lies between them.
+// estimate lies between them while a point holds both within 2 px. With slips of 0.002 a step,
+// 0.008 of the belief lies a pixel beyond the tracks after four steps, 3 px from the estimate
+// (and 1.2e-5 two pixels beyond).
 TEST(NavigatorModel, AcceptedExactlyWhenTheProtectionRadiusIsWithinTwoPixels) {
     struct TCase {
         int Steps;
         double IntegrityRisk;
+        double SlipRate;
         double Radius;
         bool Accepted;
     };
     const TCase cases[] = {
-        {4, 1e-4, 2, true},    // the point between holds both within 2 px
-        {5, 1e-4, 5, false},   // no point does: the estimate stays on a track
-        {5, 0.6, 0, true},     // a risk above a half leaves either track out
-        {20, 0.49, 20, false}, // one below leaves neither
+        {4, 1e-4, 0, 2, true},      // the point between holds both within 2 px
+        {4, 1e-4, 0.002, 3, false}, // and the slips beyond them 3 px away
+        {4, 0.02, 0.002, 2, true},  // a risk above the slips' share leaves them out
+        {5, 1e-4, 0, 5, false},     // no point holds both: the estimate stays on a track
+        {5, 0.6, 0, 0, true},       // a risk above a half leaves either track out
+        {20, 0.49, 0, 20, false},   // one below leaves neither
     };
     for (const TCase& c : cases) {
         const TGround ground;
@@ -358,13 +363,17 @@ TEST(NavigatorModel, AcceptedExactlyWhenTheProtectionRadiusIsWithinTwoPixels) {
         const TMapAtlas atlas(ground.Sites(), *spiral);
         TNavParams params = GustsOnly(1);
         params.IntegrityRisk = c.IntegrityRisk;
+        params.SlipRate = c.SlipRate;
         TNavigator navigator(atlas, params);
         navigator.Reset(OnMap(10, 50));
         for (int step = 1; step <= c.Steps; ++step) {
             navigator.Predict(TPoint{1, 0});
         }
         const TNavEstimate& e = navigator.Observe(ReadingAt(atlas, OnMap(10 + c.Steps, 50)));
-        EXPECT_EQ(e.ProtectionRadius, c.Radius) << c.Steps << " steps, risk " << c.IntegrityRisk;
-        EXPECT_EQ(e.Accepted(), c.Accepted) << c.Steps << " steps, risk " << c.IntegrityRisk;
+        const std::string name = std::to_string(c.Steps) + " steps, risk " +
+                                 std::to_string(c.IntegrityRisk) + ", slips " +
+                                 std::to_string(c.SlipRate);
+        EXPECT_EQ(e.ProtectionRadius, c.Radius) << name;
+        EXPECT_EQ(e.Accepted(), c.Accepted) << name;
     }
 }
