@@ -211,13 +211,13 @@ TEST(NavigatorModel, EachTermKeepsWrongAndRefusedFixesWithinBounds) {
 
 namespace {
 
-// What a flight ended with: its counters and the modes the belief held before its last reading.
+// What a flight ended with: its counters, and the modes the belief held before each reading.
 struct TFlown {
     TNavCounters Counters;
-    TNavModes Modes;
+    std::vector<TNavModes> Modes;
 };
 
-// FlyNavigator given its place, with the modes before the last reading.
+// FlyNavigator given its place, with the modes before each reading.
 TFlown FlyGiven(const TGround& ground, const TNavParams& params, TPoint from, int steps,
                 const std::function<void(int step, TPoint& truth)>& move) {
     TFlown flown;
@@ -225,9 +225,7 @@ TFlown FlyGiven(const TGround& ground, const TNavParams& params, TPoint from, in
         FlyNavigator(ground, params, from, true, steps,
                      [&](int step, TPoint& truth, TNavigator& navigator, const TMapAtlas&) {
                          move(step, truth);
-                         if (step == steps - 1) {
-                             flown.Modes = navigator.Modes();
-                         }
+                         flown.Modes.push_back(navigator.Modes());
                          return std::optional<TSampleBits>{};
                      });
     return flown;
@@ -281,7 +279,7 @@ TEST(NavigatorModel, TheBeliefLearnsWhichWindBlows) {
     };
     for (const TCase& c : cases) {
         const TFlown flown = FlyGiven(StarRow(), Model(), TPoint{5, 30}, 90, c.Blow);
-        EXPECT_GT(flown.Modes.*c.Mode, 0.8) << c.Wind;
+        EXPECT_GT(flown.Modes.back().*c.Mode, 0.8) << c.Wind;
         EXPECT_EQ(flown.Counters.AcceptedWrong, 0) << c.Wind;
         EXPECT_GT(flown.Counters.StepsLocalised, 45) << c.Wind;
     }
@@ -293,7 +291,8 @@ TEST(NavigatorModel, AWindThatStopsIsLearntToHaveStopped) {
     const TFlown flown =
         FlyGiven(StarRow(), Model(), TPoint{5, 30}, 90,
                  [](int step, TPoint& truth) { truth.Y += step < 40 && step % 5 == 4 ? 1 : 0; });
-    EXPECT_GT(flown.Modes.Calm, 0.9);
+    EXPECT_GT(flown.Modes[40].Periodic, 0.9);
+    EXPECT_GT(flown.Modes.back().Calm, 0.9);
     EXPECT_EQ(flown.Counters.AcceptedWrong, 0);
 }
 

@@ -103,7 +103,9 @@ TEST_P(NavigatorOnGround, AcceptsOnlyWhatItCanTellApartAndThenExactly) {
 INSTANTIATE_TEST_SUITE_P(
     Rules, NavigatorOnGround,
     testing::Values(
-        // A single star: found by the global look-up, accepted after its confirming readings.
+        // A single star: looked up over the map once it lights more cells than the reach,
+        // accepted once the readings after the look-up leave less than the integrity risk of
+        // the belief elsewhere.
         TGroundCase{"SingleStar", [](TGround& g) { g.Star(50, 30); }, 40, 52, TRefusal::None},
         // The same star twice, 40 rows apart: both places read alike, so neither is accepted.
         TGroundCase{"TwoIdenticalStars", [](TGround& g) { g.Star(50, 30).Star(50, 70); }, -1, -1,
