@@ -119,3 +119,35 @@ TEST(NavigatorBoundaries, OnlyAReadingThatLightsACellTellsThePlacesHeldFromElsew
     navigator.Observe(ReadingAt(atlas, OnMap(30, 30)));
     EXPECT_LT(navigator.Elsewhere(), afterLookUp / 100) << "the star read again";
 }
+
+// A sound reading gets more than 11 of its 100 cells wrong less often than the integrity risk
+// of 1e-4 (4.8e-5), more than 10 more often: the look-up reaches 11 cells. Knowing nothing, a
+// reading of a block of lit cells is looked up over the map only with more lit cells than that:
+// with 11 it matches every place of empty ground as well.
+TEST(NavigatorBoundaries, OnlyAReadingWithMoreLitCellsThanTheReachIsLookedUp) {
+    for (const int lit : {11, 12}) {
+        TGround ground;
+        int marked = 0;
+        for (const TPoint c : StarCells) {
+            if (marked < lit && !(c == TPoint{0, 0})) {
+                ground.Mark(50 + c.X, 50 + c.Y);
+                ++marked;
+            }
+        }
+        const auto spiral = MakeSpiral(100);
+        const TMapAtlas atlas(ground.Sites(), *spiral);
+        const TReading reading = ReadingAt(atlas, OnMap(50, 50));
+        ASSERT_EQ(reading.Sample->Count(), lit);
+        TNavigator navigator(atlas, Model());
+        EXPECT_EQ(navigator.Reach(), 11);
+        navigator.Forget();
+        navigator.Observe(reading);
+        if (lit == 11) {
+            EXPECT_TRUE(navigator.Belief().empty());
+            EXPECT_EQ(navigator.Elsewhere(), 1.0);
+        } else {
+            EXPECT_FALSE(navigator.Belief().empty());
+            EXPECT_LT(navigator.Elsewhere(), 0.5);
+        }
+    }
+}

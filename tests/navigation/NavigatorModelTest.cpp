@@ -43,6 +43,25 @@ TNavCounters FlyWithAStuckSensor(const TNavParams& params) {
                         });
 }
 
+// Three crossings of sparse speckled ground, each given its start, with a smudge on cells
+// 64 .. 75 of the readings of the first `smudged` steps; cell faults at `rate`.
+TNavCounters FlySmudged(double rate, int smudged) {
+    TNavParams params = Model();
+    params.CellFaultRate = rate;
+    return FlyNavigator(
+        Speckled(1, 45), params, TPoint{5, 50}, true, 270,
+        [smudged](int step, TPoint& truth, TNavigator& navigator, const TMapAtlas& atlas) {
+            if (step > 0 && step % 90 == 0) {
+                truth.X -= 90;
+                truth.Y += 7;
+                navigator.Reset(truth);
+            }
+            return step < smudged ? std::optional<TSampleBits>(
+                                        WithCellsFlipped(*atlas.SampleAt(truth), 64, 12))
+                                  : std::nullopt;
+        });
+}
+
 // Three crossings of speckled ground with an empty band of columns 40 .. 58, each given its
 // start; `blow` moves the truth before each reading as the wind does, untold.
 TNavCounters FlyAcrossABand(const TNavParams& params,
@@ -116,26 +135,14 @@ std::vector<TTermCase> TermCases() {
          },
          0, 0},
         // A smudge: twelve neighbouring cells of the spiral's outer ring (64 .. 75) read the
-        // other way at every reading, over sparse speckled ground, three crossings each given
-        // its start. Learnt, those cells are read the other way; not learnt, every reading is
-        // 12 cells off the truth.
-        {"CellFaultRate",
-         [](bool removed) {
-             TNavParams params = Model();
-             params.CellFaultRate = removed ? 0 : 1e-3;
-             return FlyNavigator(
-                 Speckled(1, 45), params, TPoint{5, 50}, true, 270,
-                 [](int step, TPoint& truth, TNavigator& navigator, const TMapAtlas& atlas) {
-                     if (step > 0 && step % 90 == 0) {
-                         truth.X -= 90;
-                         truth.Y += 7;
-                         navigator.Reset(truth);
-                     }
-                     return std::optional<TSampleBits>(
-                         WithCellsFlipped(*atlas.SampleAt(truth), 64, 12));
-                 });
-         },
-         0, 14},
+        // other way at every reading of the first `smudged` steps, over sparse speckled ground,
+        // three crossings each given its start. Learnt, those cells are read the other way while
+        // they read wrong, and the right way again once the smudge is wiped off; not learnt,
+        // every smudged reading is 12 cells off the truth.
+        {"CellFaultRate", [](bool removed) { return FlySmudged(removed ? 0 : 1e-3, 270); }, 0, 14},
+        // The same, the smudge wiped off after the first crossing.
+        {"CellFaultRate (wiped off)",
+         [](bool removed) { return FlySmudged(removed ? 0 : 1e-3, 90); }, 0, 14},
         // Gusts at random steps (a chance of 1 in 5, a fixed seed), untold, across the band.
         // The mode of random gusts spreads the belief over the band as such gusts do, and it
         // refuses there. Without it, the wind's phases hold the belief narrow over the band
@@ -347,14 +354,16 @@ TEST(NavigatorModel, AcceptedExactlyWhenTheProtectionRadiusIsWithinTwoPixels) {
         double SlipRate;
         double Radius;
         bool Accepted;
+        int Row; // the estimate's local row; the calm track's is 50
     };
     const TCase cases[] = {
-        {4, 1e-4, 0, 2, true},      // the point between holds both within 2 px
-        {4, 1e-4, 0.002, 3, false}, // and the slips beyond them 3 px away
-        {4, 0.02, 0.002, 2, true},  // a risk above the slips' share leaves them out
-        {5, 1e-4, 0, 5, false},     // no point holds both: the estimate stays on a track
-        {5, 0.6, 0, 0, true},       // a risk above a half leaves either track out
-        {20, 0.49, 0, 20, false},   // one below leaves neither
+        {3, 1e-4, 0, 2, true, 51},      // of the two points between, the upper one
+        {4, 1e-4, 0, 2, true, 52},      // the point between holds both within 2 px
+        {4, 1e-4, 0.002, 3, false, 52}, // and the slips beyond them 3 px away
+        {4, 0.02, 0.002, 2, true, 52},  // a risk above the slips' share leaves them out
+        {5, 1e-4, 0, 5, false, 50},     // no point holds both: the estimate stays on a track
+        {5, 0.6, 0, 0, true, 50},       // a risk above a half leaves either track out
+        {20, 0.49, 0, 20, false, 50},   // one below leaves neither
     };
     for (const TCase& c : cases) {
         const TGround ground;
@@ -374,5 +383,6 @@ TEST(NavigatorModel, AcceptedExactlyWhenTheProtectionRadiusIsWithinTwoPixels) {
                                  std::to_string(c.SlipRate);
         EXPECT_EQ(e.ProtectionRadius, c.Radius) << name;
         EXPECT_EQ(e.Accepted(), c.Accepted) << name;
+        EXPECT_EQ(e.Probe, OnMap(10 + c.Steps, c.Row)) << name;
     }
 }
