@@ -1,56 +1,65 @@
-// The navigator's exact steps and boundaries on hand-made ground: the reading at which it
-// starts to coast, the protection radius of a belief spread over columns, and a place given
-// after a suspect reading.
+// The navigator's exact steps and boundaries on hand-made ground: the step from which an untold
+// move may have taken it elsewhere, the protection radius of a belief spread over columns, and a
+// place given after the belief was lost.
 #include "NavFixtures.h"
 #include "navigation/Navigator.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <set>
 #include <utility>
 #include <vector>
 
-// Over empty ground no reading lights a cell, so none confirms the place given: with
-// CoastSteps 3 the first three readings after it are accepted and the fourth coasts. A place
-// given again starts the count again.
-TEST(NavigatorBoundaries, ItCoastsFromTheReadingAfterCoastStepsUnconfirmedOnes) {
+// Over empty ground no reading tells the places held from elsewhere, where an untold move of
+// 3e-5 a step takes the craft: 9e-5 of the belief lies elsewhere after three steps, within the
+// integrity risk of 1e-4, and 1.2e-4 after four. The first three readings after the place given
+// are accepted, the fourth coasts. A place given again starts the count again.
+TEST(NavigatorBoundaries, ItCoastsFromTheStepThatMayHaveTakenItElsewhere) {
     const TGround ground;
     const auto spiral = MakeSpiral(100);
     const TMapAtlas atlas(ground.Sites(), *spiral);
-    TNavParams params;
-    params.CoastSteps = 3;
+    // A gust once in 100 steps: the place stays within a pixel over the four steps.
+    const TNavParams params = GustsOnly(100, 3e-5);
     TNavigator navigator(atlas, params);
-    const TPoint place = OnMap(50, 50);
     for (int round = 0; round < 2; ++round) {
+        TPoint place = OnMap(50, 50);
         navigator.Reset(place);
         for (int reading = 1; reading <= 4; ++reading) {
-            const TNavEstimate& e = navigator.Observe(atlas.SampleAt(place));
-            EXPECT_EQ(e.Probe, place);
+            navigator.Predict(TPoint{1, 0});
+            place.X += 1;
+            const TNavEstimate& e = navigator.Observe(ReadingAt(atlas, place));
+            EXPECT_NEAR(navigator.Elsewhere(), 1 - std::pow(1 - 3e-5, reading), 1e-12);
             if (reading <= 3) {
                 EXPECT_TRUE(e.Accepted()) << "round " << round << ", reading " << reading;
+                EXPECT_EQ(e.Probe, place) << "round " << round << ", reading " << reading;
             } else {
                 EXPECT_FALSE(e.Accepted()) << "round " << round;
                 EXPECT_EQ(e.Refusal, TRefusal::Coasting) << RefusalName(e.Refusal);
+                EXPECT_TRUE(std::isinf(e.ProtectionRadius));
             }
         }
     }
 }
 
-// Twin stars at local points (30, 30) and (50, 44): knowing nothing and taking only places
-// whose sample is the reading itself (MaxCandidateDistance 0), the reading at the first star
-// finds both, half the belief each. The estimate is the first in the belief's order; the other
-// star lies the square root of 20 * 20 + 14 * 14, 24.41 px, away, rounded up to 25.
+// Twin stars at local points (30, 30) and (50, 44): knowing nothing, a sensor that errs on a
+// cell once in ten million readings (a look-up that reaches no cell beyond the reading itself)
+// and no outliers, the reading at the first star finds both, half the belief each. The
+// estimate is the first in the belief's order; the other star lies the square root of
+// 20 * 20 + 14 * 14, 24.41 px, away, rounded up to 25.
 TEST(NavigatorBoundaries, TheProtectionRadiusOfAPlaceInAnotherColumnIsRoundedUp) {
     TGround ground;
     ground.Star(30, 30).Star(50, 44);
     const auto spiral = MakeSpiral(100);
     const TMapAtlas atlas(ground.Sites(), *spiral);
-    TNavParams params;
-    params.MaxCandidateDistance = 0;
+    TNavParams params = Model();
+    params.CellError = 1e-7;
+    params.OutlierShare = 0;
     TNavigator navigator(atlas, params);
+    ASSERT_EQ(navigator.Reach(), 0);
     navigator.Forget();
-    const TNavEstimate& e = navigator.Observe(atlas.SampleAt(OnMap(30, 30)));
+    const TNavEstimate& e = navigator.Observe(ReadingAt(atlas, OnMap(30, 30)));
     std::set<std::pair<int32_t, int32_t>> places;
     for (const THypothesis& h : navigator.Belief()) {
         places.emplace(h.Probe.X, h.Probe.Y);
@@ -59,95 +68,86 @@ TEST(NavigatorBoundaries, TheProtectionRadiusOfAPlaceInAnotherColumnIsRoundedUp)
     EXPECT_EQ(places, (std::set<std::pair<int32_t, int32_t>>{{OnMap(30, 30).X, OnMap(30, 30).Y},
                                                              {second.X, second.Y}}));
     EXPECT_EQ(e.Probe, OnMap(30, 30));
-    EXPECT_NEAR(e.Confidence, 0.5, 1e-12);
+    EXPECT_NEAR(e.Confidence, 0.5, 1e-9);
     EXPECT_EQ(e.ProtectionRadius, 25.0);
     EXPECT_FALSE(e.Accepted());
 }
 
-// Given its place on a star, an empty reading where the belief expects 16 lit cells is held
-// suspect: refused as inconsistent. The place given again is accepted at once.
-TEST(NavigatorBoundaries, APlaceGivenAfterASuspectReadingIsAcceptedAtOnce) {
+// Given its place on a star, a reading off the maps loses it: nothing is held, all of the belief
+// is elsewhere. The place given again is accepted at once.
+TEST(NavigatorBoundaries, APlaceGivenAfterTheBeliefWasLostIsAcceptedAtOnce) {
     TGround ground;
     ground.Star(30, 30);
     const auto spiral = MakeSpiral(100);
     const TMapAtlas atlas(ground.Sites(), *spiral);
-    TNavigator navigator(atlas);
+    TNavigator navigator(atlas, Model());
     const TPoint star = OnMap(30, 30);
     navigator.Reset(star);
     ASSERT_TRUE(navigator.Estimate().Accepted());
-    const TNavEstimate& suspect = navigator.Observe(std::optional<TSampleBits>(TSampleBits{}));
-    EXPECT_FALSE(suspect.Accepted());
-    EXPECT_EQ(suspect.Refusal, TRefusal::Inconsistent) << RefusalName(suspect.Refusal);
+    const TNavEstimate& lost = navigator.Observe(TReading{});
+    EXPECT_EQ(lost.State, TNavState::Lost);
+    EXPECT_EQ(navigator.Elsewhere(), 1.0);
     navigator.Reset(star);
     EXPECT_TRUE(navigator.Estimate().Accepted());
     EXPECT_EQ(navigator.Estimate().Refusal, TRefusal::None)
         << RefusalName(navigator.Estimate().Refusal);
+    EXPECT_EQ(navigator.Elsewhere(), 0.0);
+    EXPECT_EQ(navigator.Estimate().ProtectionRadius, 0.0);
 }
 
-namespace {
-// Knowing nothing, the probe flies one pixel right a step from local point `from`; `slipAt`
-// moves it a pixel up, untold, before that reading (-1: never). The index of the first
-// accepted reading (-1: none) and the estimates.
-std::pair<int, std::vector<TNavEstimate>> FlyLost(const TGround& ground, const TNavParams& params,
-                                                  TPoint from, int readings, int slipAt = -1) {
+// After a look-up of a star, knowing nothing before, the outliers' share of the belief stays
+// elsewhere. 20 px on, a reading that lights no cell reads alike at the places held and elsewhere:
+// the share elsewhere stays as it was. Back over the star, the reading, which a place drawn at
+// random explains far worse than the place held, takes most of it away.
+TEST(NavigatorBoundaries, OnlyAReadingThatLightsACellTellsThePlacesHeldFromElsewhere) {
+    TGround ground;
+    ground.Star(30, 30);
     const auto spiral = MakeSpiral(100);
     const TMapAtlas atlas(ground.Sites(), *spiral);
+    TNavParams params = GustsOnly(100);
+    params.OutlierShare = 0.02;
     TNavigator navigator(atlas, params);
     navigator.Forget();
-    TPoint truth = OnMap(from.X, from.Y);
-    int first = -1;
-    std::vector<TNavEstimate> estimates;
-    for (int i = 0; i < readings; ++i) {
-        if (i == slipAt) {
-            truth.Y -= 1;
-        }
-        estimates.push_back(navigator.Observe(atlas.SampleAt(truth)));
-        if (first < 0 && estimates.back().Accepted()) {
-            first = i;
-        }
-        navigator.Predict(TPoint{1, 0});
-        truth.X += 1;
-    }
-    return {first, estimates};
-}
-} // namespace
-
-// Knowing nothing, the probe flies away from a star from local point (52, 30): the first
-// reading (16 lit cells) is looked up, the next five light 12, 11, 6, 4 and 1 cells as the
-// star leaves the view, and the ground after it reads nothing. Only readings that light a cell
-// confirm the look-up: asked for five, it accepts at the fifth of them; asked for six, never.
-TEST(NavigatorBoundaries, OnlyReadingsThatLightACellConfirmALookUp) {
-    TGround ground;
-    ground.Star(50, 30);
-    struct TCase {
-        int32_t ConfirmReadings;
-        int FirstAccepted;
-    };
-    for (const TCase c : {TCase{5, 5}, TCase{6, -1}}) {
-        TNavParams params;
-        params.ConfirmReadings = c.ConfirmReadings;
-        const auto [first, estimates] = FlyLost(ground, params, TPoint{52, 30}, 10);
-        EXPECT_EQ(first, c.FirstAccepted) << c.ConfirmReadings << " asked for";
-        EXPECT_EQ(estimates.back().Probe, OnMap(61, 30)) << c.ConfirmReadings << " asked for";
-    }
+    navigator.Observe(ReadingAt(atlas, OnMap(30, 30)));
+    const double afterLookUp = navigator.Elsewhere();
+    EXPECT_GT(afterLookUp, 0.01);
+    EXPECT_LT(afterLookUp, 0.05);
+    navigator.Predict(TPoint{20, 0});
+    navigator.Observe(ReadingAt(atlas, OnMap(50, 30)));
+    EXPECT_NEAR(navigator.Elsewhere(), afterLookUp, 1e-12) << "an empty reading";
+    navigator.Predict(TPoint{-20, 0});
+    navigator.Observe(ReadingAt(atlas, OnMap(30, 30)));
+    EXPECT_LT(navigator.Elsewhere(), afterLookUp / 100) << "the star read again";
 }
 
-// Twin stars 40 rows apart; three marks beside the upper one, at local points (48 .. 50, 35),
-// each read from row 30 by the spiral's last cell (offset (5, 5)) alone, at k = 43, 44 and 45,
-// and by no other reading. Knowing nothing, the probe flies along row 30 from k = 38 and slips
-// a pixel up, untold, before the reading at k = 46, the first it looks up: both stars match it.
-// The readings kept from k = 43 .. 45 lie a pixel below the places walked back from each
-// star; within the pixel that a past reading may lie above or below, the upper star explains
-// each of them exactly and the lower one misses each mark: 3 cells, about 3e-5 of the belief,
-// so it accepts the upper star at once.
-TEST(NavigatorBoundaries, PastReadingsAPixelOffTheWalkBackStillTellTwinsApart) {
-    TGround ground;
-    ground.Star(50, 30).Star(50, 70).Mark(48, 35).Mark(49, 35).Mark(50, 35);
-    const auto [first, estimates] = FlyLost(ground, TNavParams{}, TPoint{38, 30}, 10, 8);
-    EXPECT_EQ(first, 8);
-    EXPECT_EQ(estimates[8].Probe, OnMap(46, 29));
-    EXPECT_GT(estimates[8].Confidence, 0.999);
-    for (std::size_t i = 8; i < estimates.size(); ++i) {
-        EXPECT_TRUE(estimates[i].Accepted()) << "reading " << i;
+// A sound reading gets more than 11 of its 100 cells wrong less often than the integrity risk
+// of 1e-4 (4.8e-5), more than 10 more often: the look-up reaches 11 cells. Knowing nothing, a
+// reading of a block of lit cells is looked up over the map only with more lit cells than that:
+// with 11 it matches every place of empty ground as well.
+TEST(NavigatorBoundaries, OnlyAReadingWithMoreLitCellsThanTheReachIsLookedUp) {
+    for (const int lit : {11, 12}) {
+        TGround ground;
+        int marked = 0;
+        for (const TPoint c : StarCells) {
+            if (marked < lit && !(c == TPoint{0, 0})) {
+                ground.Mark(50 + c.X, 50 + c.Y);
+                ++marked;
+            }
+        }
+        const auto spiral = MakeSpiral(100);
+        const TMapAtlas atlas(ground.Sites(), *spiral);
+        const TReading reading = ReadingAt(atlas, OnMap(50, 50));
+        ASSERT_EQ(reading.Sample->Count(), lit);
+        TNavigator navigator(atlas, Model());
+        EXPECT_EQ(navigator.Reach(), 11);
+        navigator.Forget();
+        navigator.Observe(reading);
+        if (lit == 11) {
+            EXPECT_TRUE(navigator.Belief().empty());
+            EXPECT_EQ(navigator.Elsewhere(), 1.0);
+        } else {
+            EXPECT_FALSE(navigator.Belief().empty());
+            EXPECT_LT(navigator.Elsewhere(), 0.5);
+        }
     }
 }

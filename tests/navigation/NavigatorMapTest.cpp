@@ -51,7 +51,7 @@ TEST(NavigatorMap, AReadingKeepsOnlyThePlacesOnTheMapItNames) {
         {1, {1}},
     };
     for (const auto& [named, held] : cases) {
-        TNavigator navigator(twins.atlas);
+        TNavigator navigator(twins.atlas, Model());
         navigator.Forget();
         navigator.Observe(TReading{twins.atlas.SampleAt(OnTwin(40, 40)), named});
         navigator.Commanded(TPoint{1, 0});
@@ -66,7 +66,7 @@ TEST(NavigatorMap, APlaceHeldOnAnotherMapThanTheReadingNamesIsGivenUp) {
     // sample reads as before, only the map's name differs. The truth, by the map named:
     for (const int32_t named : {0, 1}) {
         const auto truth = [named](int k) { return named == 0 ? OnMap(k, 40) : OnTwin(k, 40); };
-        TNavigator navigator(twins.atlas);
+        TNavigator navigator(twins.atlas, Model());
         navigator.Reset(OnMap(38, 40));
         int accepted = 0;
         for (int k = 38; k <= 44; ++k) {
