@@ -1,5 +1,5 @@
-// Availability against the time to alert: the integrity scenarios flown with the navigator's
-// integrity risk and assumed rate of untold moves set otherwise, one Markdown row per setting.
+// Availability against integrity: the integrity scenarios flown with the navigator's integrity
+// risk set otherwise, one Markdown row per risk.
 // Where the readings can tell, the wrong accepted estimates must stay none; where a change cannot
 // show at once, the longest run of wrong accepted estimates and their share of the accepted ones.
 //
@@ -43,15 +43,13 @@ int main(int argc, char** argv) {
     for (const TBmpPicture& picture : LoadMapPictures(TERRAIN_MAPS_DIR)) {
         maps.Add("map", picture.Reader());
     }
-    std::cout
-        << "| integrity risk | untold move rate | accepted: nominal / wind switched / random gusts "
-           "| wrong where the readings can tell | longest wrong run | most wrong of "
-           "accepted |\n|---|---|---|---|---|---|\n";
-    for (const double risk : {1e-4, 1e-3, 1e-2}) {
-        for (const double untold : {1e-6, 5e-6, 2e-5}) {
+    std::cout << "| integrity risk | accepted: nominal / wind switched / random gusts "
+                 "| wrong where the readings can tell | longest wrong run | most wrong of "
+                 "accepted |\n|---|---|---|---|---|\n";
+    for (const double risk : {1e-2, 1e-3, 2e-4, 1e-4, 1e-5}) {
+        {
             TNavParams params;
             params.IntegrityRisk = risk;
-            params.UntoldMoveRate = untold;
             const auto rows = EvaluateIntegrity(maps, crossings, seed, {}, params);
             double nominal = 0;
             double switched = 0;
@@ -70,9 +68,9 @@ int main(int argc, char** argv) {
                     tellable += r.WrongAccepted;
                 }
             }
-            std::cout << "| " << risk << " | " << untold << " | " << Fixed(nominal, 1) << " / "
-                      << Fixed(switched, 1) << " / " << Fixed(gusts, 1) << " % | " << tellable
-                      << " | " << longest << " | " << Fixed(worst, 2) << " % |\n";
+            std::cout << "| " << risk << " | " << Fixed(nominal, 1) << " / " << Fixed(switched, 1)
+                      << " / " << Fixed(gusts, 1) << " % | " << tellable << " | " << longest
+                      << " | " << Fixed(worst, 2) << " % |\n";
         }
     }
     std::cout << "\n" << crossings << " crossings per scenario, seed " << seed << ".\n";
