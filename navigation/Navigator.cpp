@@ -358,8 +358,8 @@ void TNavigator::Weigh(const TReading& reading) {
     const double stuckShare = held > 0 ? stuck / held : FStuck;
     double elsewhere = held > 0 ? total / held : 1.0;
     if (reading.Sample) {
-        const double anywhere =
-            (1 - stuckShare) * FAnywhere + stuckShare * Sound(reading.Sample->Count());
+        const double anywhere = (1 - stuckShare) * (1 - FParams.OutlierShare) * FAnywhere +
+                                stuckShare * Sound(reading.Sample->Count());
         elsewhere = reading.Sample->Empty() ? std::max(elsewhere, anywhere) : anywhere;
     }
     total += FElsewhere * elsewhere;
@@ -413,15 +413,15 @@ void TNavigator::Expand(const TReading& reading) {
                          });
         FNear.resize(most);
     }
-    // The mass elsewhere was weighed as at a random place of the map: the share of that which
-    // a sound reading at these places gave moves to them, each by its likelihood; the rest (an
-    // outlier, the places beyond reach or the budget) stays elsewhere.
+    // The mass elsewhere was weighed as a sound reading at a random place of the map: the share
+    // of that which these places gave moves to them, each by its likelihood; the rest (the places
+    // beyond reach or the budget) stays elsewhere.
     const std::size_t mapPlaces = std::max<std::size_t>(
         1, reading.Map && static_cast<std::size_t>(*reading.Map) < FMapPlaces.size()
                ? FMapPlaces[static_cast<std::size_t>(*reading.Map)].second -
                      FMapPlaces[static_cast<std::size_t>(*reading.Map)].first
                : places.size());
-    const double share = (1 - FParams.OutlierShare) / (static_cast<double>(mapPlaces) * FAnywhere);
+    const double share = 1 / (static_cast<double>(mapPlaces) * FAnywhere);
     const std::size_t held = FBelief.size();
     double placed = 0;
     for (const auto& [index, d] : FNear) {

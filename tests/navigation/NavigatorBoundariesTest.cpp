@@ -95,29 +95,27 @@ TEST(NavigatorBoundaries, APlaceGivenAfterTheBeliefWasLostIsAcceptedAtOnce) {
     EXPECT_EQ(navigator.Estimate().ProtectionRadius, 0.0);
 }
 
-// After a look-up of a star, knowing nothing before, the outliers' share of the belief stays
-// elsewhere. 20 px on, a reading that lights no cell reads alike at the places held and elsewhere:
-// the share elsewhere stays as it was. Back over the star, the reading, which a place drawn at
-// random explains far worse than the place held, takes most of it away.
+// A star at local point (30, 30) on empty ground. The place is given, and an untold move of 1 in
+// 100 a step puts 0.01 of the belief elsewhere after the first step. An empty reading there
+// cannot tell the place held from elsewhere: the share stays. The star read again after the
+// next step (0.0199 elsewhere by then) is read at no other place of the map: that share falls by
+// more than a hundredfold.
 TEST(NavigatorBoundaries, OnlyAReadingThatLightsACellTellsThePlacesHeldFromElsewhere) {
     TGround ground;
     ground.Star(30, 30);
     const auto spiral = MakeSpiral(100);
     const TMapAtlas atlas(ground.Sites(), *spiral);
-    TNavParams params = GustsOnly(100);
+    TNavParams params = GustsOnly(100, 0.01);
     params.OutlierShare = 0.02;
     TNavigator navigator(atlas, params);
-    navigator.Forget();
-    navigator.Observe(ReadingAt(atlas, OnMap(30, 30)));
-    const double afterLookUp = navigator.Elsewhere();
-    EXPECT_GT(afterLookUp, 0.01);
-    EXPECT_LT(afterLookUp, 0.05);
+    navigator.Reset(OnMap(30, 30));
     navigator.Predict(TPoint{20, 0});
     navigator.Observe(ReadingAt(atlas, OnMap(50, 30)));
-    EXPECT_NEAR(navigator.Elsewhere(), afterLookUp, 1e-12) << "an empty reading";
+    EXPECT_NEAR(navigator.Elsewhere(), 0.01, 1e-12) << "an empty reading";
     navigator.Predict(TPoint{-20, 0});
+    EXPECT_NEAR(navigator.Elsewhere(), 0.0199, 1e-12);
     navigator.Observe(ReadingAt(atlas, OnMap(30, 30)));
-    EXPECT_LT(navigator.Elsewhere(), afterLookUp / 100) << "the star read again";
+    EXPECT_LT(navigator.Elsewhere(), 0.0199 / 100) << "the star read again";
 }
 
 // A sound reading gets more than 11 of its 100 cells wrong less often than the integrity risk

@@ -56,9 +56,16 @@ TNavCounters FlySmudged(double rate, int smudged) {
                 truth.Y += 7;
                 navigator.Reset(truth);
             }
-            return step < smudged ? std::optional<TSampleBits>(
-                                        WithCellsFlipped(*atlas.SampleAt(truth), 64, 12))
-                                  : std::nullopt;
+            if (step >= smudged) {
+                return std::optional<TSampleBits>{};
+            }
+            // A dozen dead cells scattered over the spiral, every 8th from cell 4: no run of
+            // neighbouring cells explains them.
+            TSampleBits read = *atlas.SampleAt(truth);
+            for (int cell = 4; cell < 100; cell += 8) {
+                read = WithCellsFlipped(read, cell, 1);
+            }
+            return std::optional<TSampleBits>(read);
         });
 }
 
@@ -94,36 +101,41 @@ std::vector<TTermCase> TermCases() {
                                  SlipAt(5, TPoint{0, 50}));
          },
          0, -1},
-        // A star, and 40 rows below it a square of 5 by 5 cells; given its place over the star,
-        // one reading reads the square's sample exactly, 24 cells off the truth and 40 px away.
-        // An outlier that tells nothing of the place, it leaves the belief where it was; read
-        // cell by cell, it throws the belief onto the square.
+        // A block of 5 by 5 cells at (50, 30), whose sample is the spiral's first 25 cells, and
+        // the craft flying along row 60 over empty ground. One reading there comes with a
+        // burst: the first 25 cells read the other way, the block's sample exactly. As an
+        // outlier, a run read the other way, it leaves the belief where it was; read cell by
+        // cell, it is 25 cells off the truth and exact at the block, 30 rows away, and the
+        // estimate jumps there. (Over empty ground the estimate coasts after a while either way:
+        // only the wrong fixes count.)
         {"OutlierShare",
          [](bool removed) {
              TGround ground;
-             ground.Star(50, 30);
              for (int k = 48; k <= 52; ++k) {
-                 for (int l = 68; l <= 72; ++l) {
+                 for (int l = 28; l <= 32; ++l) {
                      ground.Mark(k, l);
                  }
              }
              TNavParams params = Model();
              params.OutlierShare = removed ? 0 : 0.02;
-             return FlyNavigator(ground, params, TPoint{45, 30}, true, 20,
+             return FlyNavigator(ground, params, TPoint{5, 60}, true, 60,
                                  [](int step, TPoint&, TNavigator&, const TMapAtlas& atlas) {
-                                     return step == 5 ? atlas.SampleAt(OnMap(50, 70))
-                                                      : std::nullopt;
+                                     return step == 30 ? atlas.SampleAt(OnMap(50, 30))
+                                                       : std::nullopt;
                                  });
          },
-         0, 20},
-        // Over the stars the sensor sticks for five readings (15 .. 19) and reads nothing.
+         0, -1},
+        // Over the stars the sensor sticks for five readings (15 .. 19) and reads nothing. A
+        // stuck sensor explains them, though not so well that a move onto empty ground is ruled
+        // out: those five are refused, and the place is kept for the readings after. Without
+        // the stuck mode the belief is given up for elsewhere and found again only later.
         {"StuckRate",
          [](bool removed) {
              TNavParams params = Model();
              params.StuckRate = removed ? 0 : 1e-3;
              return FlyWithAStuckSensor(params);
          },
-         0, 2},
+         0, 5},
         // Over the stars the craft slips a pixel up untold: the belief holds the pixel above
         // and below, so the slip costs neither a wrong fix nor a refused one.
         {"SlipRate",
@@ -134,13 +146,14 @@ std::vector<TTermCase> TermCases() {
                                  SlipAt(22, TPoint{0, -1}));
          },
          0, 0},
-        // A smudge: twelve neighbouring cells of the spiral's outer ring (64 .. 75) read the
+        // Dead cells: twelve cells scattered over the spiral (every 8th from cell 4) read the
         // other way at every reading of the first `smudged` steps, over sparse speckled ground,
         // three crossings each given its start. Learnt, those cells are read the other way while
-        // they read wrong, and the right way again once the smudge is wiped off; not learnt,
-        // every smudged reading is 12 cells off the truth.
+        // they read wrong, and the right way again once they read right; not learnt, every
+        // reading is 12 scattered cells off the truth, which no run of neighbouring cells
+        // explains.
         {"CellFaultRate", [](bool removed) { return FlySmudged(removed ? 0 : 1e-3, 270); }, 0, 14},
-        // The same, the smudge wiped off after the first crossing.
+        // The same, the cells sound again after the first crossing.
         {"CellFaultRate (wiped off)",
          [](bool removed) { return FlySmudged(removed ? 0 : 1e-3, 90); }, 0, 14},
         // Gusts at random steps (a chance of 1 in 5, a fixed seed), untold, across the band.
