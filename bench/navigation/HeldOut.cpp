@@ -53,7 +53,7 @@ std::string Goals(const std::vector<TIntegrityRow>& rows) {
     std::string text = "| goal | scenario | figure | |\n|---|---|---|---|\n";
     const std::string limit = Fixed(AlertLimit, 0) + " px";
     const std::optional<double> risk = RunIntegrityRisk(rows);
-    const std::string atRisk = risk ? " of " + RiskText(*risk) : std::string();
+    const std::string atRisk = risk ? " of " + Scientific(*risk) : std::string();
     const auto line = [&text](const std::string& goal, const std::string& scenario,
                               const std::string& figure, bool met) {
         text += "| " + goal + " | " + MarkdownCell(scenario) + " | " + figure + " | " + Met(met) +

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <ctime>
 #include <functional>
 #include <limits>
@@ -412,12 +411,6 @@ std::optional<double> RunIntegrityRisk(const std::vector<TIntegrityRow>& rows) {
     return risk;
 }
 
-std::string RiskText(double risk) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1e", risk);
-    return text;
-}
-
 std::string AcceptedRule(const std::vector<TIntegrityRow>& rows) {
     const std::optional<double> risk = RunIntegrityRisk(rows);
     const std::string limit = Fixed(AlertLimit, 0) + " px";
@@ -428,7 +421,7 @@ std::string AcceptedRule(const std::vector<TIntegrityRow>& rows) {
     }
     return "Accepted (available): an estimate over a map whose protection radius at the "
            "navigator's integrity risk of " +
-           RiskText(*risk) + " (its setting IntegrityRisk) is within the " + limit +
+           Scientific(*risk) + " (its setting IntegrityRisk) is within the " + limit +
            " alert limit.";
 }
 

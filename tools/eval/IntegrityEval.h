@@ -126,8 +126,6 @@ std::vector<TIntegrityRow> EvaluateIntegrity(std::span<const TScenario> scenario
 std::vector<std::string> IntegrityScenarioNames();
 // The integrity risk of the navigator that flew the rows, when one did and every one had the same.
 std::optional<double> RunIntegrityRisk(const std::vector<TIntegrityRow>& rows);
-// "1.0e-04".
-std::string RiskText(double risk);
 // The rule by which the rows' estimates were accepted, as a sentence of the tables' notes: the
 // navigator's, at the integrity risk it flew with.
 std::string AcceptedRule(const std::vector<TIntegrityRow>& rows);

@@ -48,7 +48,7 @@ std::string IntegrityAlertMarkdown(const std::vector<TIntegrityRow>& rows) {
     const std::optional<double> risk = RunIntegrityRisk(rows);
     text += "\nOne alert limit of " + limit +
             (risk ? " and one integrity risk, the navigator's (its setting IntegrityRisk): " +
-                        RiskText(*risk) +
+                        Scientific(*risk) +
                         " in this run. Accepted, of the steps over a map: an estimate over a map "
                         "whose protection radius at that risk is within the alert limit; accepted "
                         "and available are one."
@@ -103,11 +103,11 @@ std::string IntegrityRiskMarkdown(const std::vector<TIntegrityRow>& rows) {
     for (std::size_t i = 0; i < risks.size(); ++i) {
         const double share =
             accepted == 0 ? 0 : static_cast<double>(misleading[i]) / static_cast<double>(accepted);
-        text += "| " + RiskText(risks[i]) +
+        text += "| " + Scientific(risks[i]) +
                 (risks[i] == first->IntegrityRisk ? " (the navigator's)" : "") + " | " +
                 Fixed(PercentOf(available[i], overMap), 2) + " % | " +
                 std::to_string(hazardous[i]) + " | " + std::to_string(misleading[i]) + " | " +
-                RiskText(share) + " (" + Fixed(share / risks[i], 2) + " x) |\n";
+                Scientific(share) + " (" + Fixed(share / risks[i], 2) + " x) |\n";
     }
     text += "\nThe modelled world (" + (names.empty() ? std::string("no row") : names) +
             "): " + std::to_string(overMap) + " steps over a map, " + std::to_string(accepted) +

@@ -3,6 +3,7 @@
 // points shaded by how many steps they hold, the regions shaded and named in plain words beside
 // the terms of the field, with their counts.
 #include "tools/eval/ChartImage.h"
+#include "tools/eval/OutputNames.h"
 #include "tools/eval/Pictures.h"
 #include "tools/eval/Shares.h"
 #include "tools/eval/StanfordTally.h"
@@ -187,7 +188,7 @@ QImage StanfordDiagram(const std::vector<TIntegrityRow>& rows) {
     const double limit = AlertLimit;
     const std::optional<double> risk = RunIntegrityRisk(rows);
     const QString atRisk = risk ? QStringLiteral(" at the integrity risk %1")
-                                      .arg(QString::fromStdString(RiskText(*risk)))
+                                      .arg(QString::fromStdString(Scientific(*risk)))
                                 : QString();
     std::unique_ptr<QChart> chart =
         NewChart(QStringLiteral("Stanford diagram of %L1 steps over a map: the error against "
@@ -206,7 +207,7 @@ QImage StanfordDiagram(const std::vector<TIntegrityRow>& rows) {
     const QString rule =
         risk ? QStringLiteral("Accepted: over a map with a protection radius at the navigator's "
                               "integrity risk of %1 within the %2 px alert limit.")
-                   .arg(QString::fromStdString(RiskText(*risk)))
+                   .arg(QString::fromStdString(Scientific(*risk)))
                    .arg(limit)
              : QStringLiteral("Accepted: a protection radius within the %1 px alert limit.")
                    .arg(limit);
