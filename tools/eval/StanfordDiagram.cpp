@@ -156,14 +156,18 @@ void LabelRegion(QChart& chart, const TStanfordTally& tally, TStanfordRegion reg
                  const QList<QPointF>& corners) {
     const int64_t count = tally.Count(region);
     const double percent = PercentOf(count, tally.Total());
+    // One decimal, or as many as show the first digit of a small share that is not none.
+    int decimals = 1;
+    while (percent > 0 && percent < std::pow(10.0, -decimals) && decimals < 6) {
+        ++decimals;
+    }
     auto* box = new QGraphicsRectItem(&chart);
-    auto* text =
-        new QGraphicsSimpleTextItem(QStringLiteral("%1\n(%2)\n%L3 (%4 %)")
-                                        .arg(RegionWords(region))
-                                        .arg(QString::fromUtf8(StanfordRegionName(region)))
-                                        .arg(count)
-                                        .arg(percent, 0, 'f', percent > 0 && percent < 0.1 ? 3 : 1),
-                                    box);
+    auto* text = new QGraphicsSimpleTextItem(QStringLiteral("%1\n(%2)\n%L3 (%4 %)")
+                                                 .arg(RegionWords(region))
+                                                 .arg(QString::fromUtf8(StanfordRegionName(region)))
+                                                 .arg(count)
+                                                 .arg(percent, 0, 'f', decimals),
+                                             box);
     QFont font = text->font();
     font.setPixelSize(11);
     font.setBold(region == TStanfordRegion::Hazardous || region == TStanfordRegion::Misleading);
