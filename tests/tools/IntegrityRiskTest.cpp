@@ -24,13 +24,16 @@ void AddDemoMaps(TMapSet& maps) {
 
 } // namespace
 
-// A late start puts the whole belief elsewhere and an untold move much of it: the mass
-// elsewhere must count as outside every radius for the trials to agree with the navigator.
+// A late start puts the whole belief elsewhere, and an untold move much of it: the mass elsewhere
+// must count as outside every radius for the trials to agree with the navigator.
 TEST(IntegrityRisk, AtItsOwnRiskTheTrialsAvailableStepsAreTheNavigatorsAccepted) {
     TMapSet maps;
     AddDemoMaps(maps);
     TNavParams params;
     params.IntegrityRisk = 3e-4; // not one of the risks the trials read besides
+    // Each step books a tenth of the risk elsewhere: a radius that took the whole risk from the
+    // places held would be narrower than the navigator's.
+    params.UntoldMoveRate = 3e-5;
     for (const char* scenario : {"late start", "move into a map (untold)"}) {
         SCOPED_TRACE(scenario);
         const TIntegrityRow row = EvaluateIntegrityScenario(maps, scenario, 2, 1, params);
