@@ -100,12 +100,12 @@ std::string IntegrityRiskMarkdown(const std::vector<TIntegrityRow>& rows) {
                        "than the radius at the risk | that share of accepted, against the risk "
                        "|\n|---|---|---|---|---|\n";
     const std::vector<double> risks = first != nullptr ? first->Risks : std::vector<double>{};
+    const double own = first != nullptr ? first->IntegrityRisk : 0;
     for (std::size_t i = 0; i < risks.size(); ++i) {
         const double share =
             accepted == 0 ? 0 : static_cast<double>(misleading[i]) / static_cast<double>(accepted);
-        text += "| " + Scientific(risks[i]) +
-                (risks[i] == first->IntegrityRisk ? " (the navigator's)" : "") + " | " +
-                Fixed(PercentOf(available[i], overMap), 2) + " % | " +
+        text += "| " + Scientific(risks[i]) + (risks[i] == own ? " (the navigator's)" : "") +
+                " | " + Fixed(PercentOf(available[i], overMap), 2) + " % | " +
                 std::to_string(hazardous[i]) + " | " + std::to_string(misleading[i]) + " | " +
                 Scientific(share) + " (" + Fixed(share / risks[i], 2) + " x) |\n";
     }
