@@ -134,7 +134,7 @@ class TGustOracle final : public TNavigationMethod {
             }
         }
         std::size_t reach = 0;
-        while (WeightWithin(best, reach) < 1 - ProtectionRisk && reach < FWeights.size()) {
+        while (WeightWithin(best, reach) < 1 - FRisk && reach < FWeights.size()) {
             ++reach;
         }
         FEstimate.Probe = Row(best);
@@ -153,6 +153,7 @@ class TGustOracle final : public TNavigationMethod {
     int32_t FFirstGust = 0;       // the gusts that FWeights[0] stands for
     std::vector<double> FWeights; // of FFirstGust, FFirstGust + 1, ... gusts
     bool FGustPending = false;
+    double FRisk = TNavParams{}.IntegrityRisk; // its radius leaves out what ours may
     TNavEstimate FEstimate;
 };
 
