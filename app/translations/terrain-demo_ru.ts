@@ -304,8 +304,8 @@
         <translation>ячейка исправного датчика читается неверно</translation>
     </message>
     <message>
-        <source>a reading's errors come together: it tells nothing of the place</source>
-        <translation>ошибки отсчёта сходятся вместе: он ничего не говорит о месте</translation>
+        <source>a reading's errors come together: a run of the spiral's cells reads the other way</source>
+        <translation>ошибки отсчёта идут подряд: цепочка соседних клеток спирали читается наоборот</translation>
     </message>
     <message>
         <source>the sensor sticks (reads nothing), or reads again</source>

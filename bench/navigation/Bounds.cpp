@@ -43,7 +43,6 @@ constexpr double WrongShareBound = 0.005; // of the accepted steps
 constexpr double LeastAvailability = 0.95;
 constexpr int MoveFirst = 50; // the ticks of a crossing a move falls on, both included
 constexpr int MoveLast = 450;
-constexpr double RadiusLimit = 10;
 
 // The exact filter of the trial with gusts at random steps: the column is known (the motion
 // across is exact), the row is the dead-reckoned one plus the gusts so far, and each reading,
@@ -135,7 +134,7 @@ class TGustOracle final : public TNavigationMethod {
             }
         }
         std::size_t reach = 0;
-        while (WeightWithin(best, reach) < 1 - ProtectionRisk && reach < FWeights.size()) {
+        while (WeightWithin(best, reach) < 1 - FRisk && reach < FWeights.size()) {
             ++reach;
         }
         FEstimate.Probe = Row(best);
@@ -154,6 +153,7 @@ class TGustOracle final : public TNavigationMethod {
     int32_t FFirstGust = 0;       // the gusts that FWeights[0] stands for
     std::vector<double> FWeights; // of FFirstGust, FFirstGust + 1, ... gusts
     bool FGustPending = false;
+    double FRisk = TNavParams{}.IntegrityRisk; // its radius leaves out what ours may
     TNavEstimate FEstimate;
 };
 
@@ -265,10 +265,11 @@ void UntoldMoveOntoEmptyGround(const TMapSet& maps, int crossings, uint32_t seed
     // A move at tick t of a crossing to q: until the first reading that differs (its sample or
     // the map it names), the navigator hears what it hears in the flight without the move, and
     // answers the same. Each step of the flight gets the chance of the moves that leave it so,
-    // with the new place more than the radius limit (plus the 2 px a good estimate may lie off
-    // the old one) away: a navigator accepting that step there accepts a misleading estimate.
+    // with the new place more than the alert limit, within which an accepted estimate's radius
+    // lies (plus the 2 px a good estimate may lie off the old one), away: a navigator accepting
+    // that step there accepts a misleading estimate.
     const auto span = static_cast<double>(MoveLast - MoveFirst + 1);
-    const double farther = RadiusLimit + 2;
+    const double farther = AlertLimit + 2;
     std::vector<double> blind; // by step of every crossing, in order
     double oursBlind = 0;      // the same, weighted by whether ours accepted the step
     double movesBlindAtOnce = 0;

@@ -21,6 +21,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -51,6 +52,9 @@ std::string WrongShare(const TIntegrityRow& r) {
 
 std::string Goals(const std::vector<TIntegrityRow>& rows) {
     std::string text = "| goal | scenario | figure | |\n|---|---|---|---|\n";
+    const std::string limit = Fixed(AlertLimit, 0) + " px";
+    const std::optional<double> risk = RunIntegrityRisk(rows);
+    const std::string atRisk = risk ? " of " + Scientific(*risk) : std::string();
     const auto line = [&text](const std::string& goal, const std::string& scenario,
                               const std::string& figure, bool met) {
         text += "| " + goal + " | " + MarkdownCell(scenario) + " | " + figure + " | " + Met(met) +
@@ -63,13 +67,12 @@ std::string Goals(const std::vector<TIntegrityRow>& rows) {
     for (const TIntegrityRow& r : rows) {
         if (r.Class == TTrialClass::CanTell) {
             wrong += r.WrongAccepted;
-            accepted += static_cast<int64_t>(r.ErrorAndRadius.size());
+            accepted += r.Accepted;
             worlds += r.DistinctWorlds();
             if (r.WrongAccepted > 0) {
                 line("0 wrong accepted where the readings can tell", r.Scenario,
-                     std::to_string(r.WrongAccepted) + " wrong of " +
-                         std::to_string(r.ErrorAndRadius.size()) + ", up to " +
-                         Fixed(r.LargestError, 1) + " px",
+                     std::to_string(r.WrongAccepted) + " wrong of " + std::to_string(r.Accepted) +
+                         ", up to " + Fixed(r.LargestError, 1) + " px",
                      false);
             }
         }
@@ -110,8 +113,9 @@ std::string Goals(const std::vector<TIntegrityRow>& rows) {
                         {"gusts at random steps, 1 in 4", 80}};
     for (const auto& [name, least] : availability) {
         if (const TIntegrityRow* r = RowOf(rows, name)) {
-            line("accepted over a map at least " + Fixed(least, 0) + " %", name,
-                 Fixed(r->AcceptedPercent(), 2) + " %", r->AcceptedPercent() >= least);
+            line("accepted (radius within " + limit + " at the risk" + atRisk +
+                     ") over a map at least " + Fixed(least, 0) + " %",
+                 name, Fixed(r->AcceptedPercent(), 2) + " %", r->AcceptedPercent() >= least);
         }
     }
     for (const char* name :
@@ -124,6 +128,7 @@ std::string Goals(const std::vector<TIntegrityRow>& rows) {
                  median ? std::to_string(*median) : std::string("never"), median && *median <= 30);
         }
     }
+    text += "\n" + AcceptedRule(rows) + "\n";
     return text;
 }
 
@@ -241,9 +246,14 @@ int main(int argc, char** argv) {
                   << Goals(rows);
         return 0;
     }
-    const auto tuning = static_cast<std::ptrdiff_t>(TuningScenarios().size());
-    const std::vector<TIntegrityRow> tuningRows(rows.begin(), rows.begin() + tuning);
-    const std::vector<TIntegrityRow> heldOutRows(rows.begin() + tuning, rows.end());
+    const std::vector<std::string> tuningNames = IntegrityScenarioNames();
+    std::vector<TIntegrityRow> tuningRows;
+    std::vector<TIntegrityRow> heldOutRows;
+    for (const TIntegrityRow& r : rows) {
+        const bool tuned =
+            std::find(tuningNames.begin(), tuningNames.end(), r.Scenario) != tuningNames.end();
+        (tuned ? tuningRows : heldOutRows).push_back(r);
+    }
     std::cout << "# The navigator on the held-out seeds " << seeds << "\n\n"
               << crossings << " crossings per scenario and seed, " << perScenario
               << " per scenario in all.\n\n## The tuning set's scenarios\n\n"

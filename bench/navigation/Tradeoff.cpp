@@ -1,7 +1,8 @@
 // Availability against integrity: the integrity scenarios flown with the navigator's integrity
-// risk set otherwise, one Markdown row per risk.
-// Where the readings can tell, the wrong accepted estimates must stay none; where a change cannot
-// show at once, the longest run of wrong accepted estimates and their share of the accepted ones.
+// risk set otherwise, one Markdown row per risk; at each risk an estimate is accepted over a map
+// with a protection radius at that risk within the 2 px alert limit. Where the readings can tell,
+// the wrong accepted estimates must stay none; where a change cannot show at once, the longest
+// run of wrong accepted estimates and their share of the accepted ones.
 //
 //   tradeoff [crossings] [seed]    (defaults 30 and 1)
 #include "platform/core/Random.h"

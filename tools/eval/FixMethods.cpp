@@ -140,7 +140,7 @@ std::unique_ptr<TNavigatedSteering> MakeFixMethod(TNavMethod method, const TMapA
         made = std::make_unique<TSingleSample>(atlas);
         break;
     case TNavMethod::Navigator:
-        made = std::make_unique<TNavigator>(atlas);
+        made = std::make_unique<TNavigator>(atlas, FixNavigatorParams());
         break;
     }
     if (!made) {

@@ -29,6 +29,11 @@ inline constexpr int SingleWindow = 20;
 inline constexpr int SingleMargin = 3;
 inline constexpr int SingleMostCells = 12;
 
+// The settings the navigator of these flights is made with: its defaults.
+inline TNavParams FixNavigatorParams() {
+    return {};
+}
+
 // The method, steered as the demo steers: read through a sensor with `wrongCells` cells of each
 // sample read wrong, chosen with a generator seeded with seed. sites must outlive it and hold
 // the indexes the lookup searches.

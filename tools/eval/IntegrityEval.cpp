@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -114,17 +115,18 @@ double ThreadSeconds() {
     return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
-// The protection radius the navigator's belief gives at each of IntegrityRisks.
-std::array<double, IntegrityRisks.size()> RadiiAtRisks(const TNavigator& navigator, TPoint centre,
-                                                       std::vector<double>& rings) {
-    std::array<double, IntegrityRisks.size()> radii{};
-    for (std::size_t i = 0; i < IntegrityRisks.size(); ++i) {
-        radii[i] = navigator.Elsewhere() >= IntegrityRisks[i]
-                       ? std::numeric_limits<double>::infinity()
-                       : ProtectionRadius(navigator.Belief(), centre,
-                                          IntegrityRisks[i] - navigator.Elsewhere(), rings);
+// The protection radius the navigator's belief gives around centre at each of the risks, as the
+// navigator states its own: the mass elsewhere lies outside every radius, so that the radius is
+// endless where it reaches the risk, and the places held may leave out the rest of the risk.
+void RadiiAtRisks(const TNavigator& navigator, TPoint centre, std::span<const double> risks,
+                  std::vector<double>& radii, std::vector<double>& rings) {
+    const double elsewhere = navigator.Elsewhere();
+    radii.clear();
+    for (const double risk : risks) {
+        radii.push_back(elsewhere >= risk ? std::numeric_limits<double>::infinity()
+                                          : ProtectionRadius(navigator.Belief(), centre,
+                                                             risk - elsewhere, rings));
     }
-    return radii;
 }
 
 // What the steps of a scenario add up to across its crossings.
@@ -132,6 +134,7 @@ struct TRunState {
     TIntegrityRow& Row;
     std::vector<double> Costs;
     std::vector<double> Rings;
+    std::vector<double> Radii; // at each of the row's risks, at the step's reading
 };
 
 // One crossing: its world drawn from its own stream, the method made anew over its maps (as at
@@ -162,14 +165,18 @@ void FlyCrossing(const TScenario& scenario, const TMapSet& demo, uint32_t seed, 
         world.Add(static_cast<uint64_t>(drawn));
     }
     const TNavigator* navigator = steering.MethodAs<TNavigator>();
-    row.RiskMeasured = navigator != nullptr;
+    if (navigator != nullptr && !row.RiskMeasured) {
+        row.RiskMeasured = true;
+        row.IntegrityRisk = navigator->Params().IntegrityRisk;
+        row.Risks = RisksRead(row.IntegrityRisk);
+        row.AvailableAtRisk.assign(row.Risks.size(), 0);
+        row.HazardousAtRisk.assign(row.Risks.size(), 0);
+        row.MisleadingAtRisk.assign(row.Risks.size(), 0);
+    }
     // The belief is read at the reading, before the tick's commanded move moves it on.
-    std::array<double, IntegrityRisks.size()> radii{};
     if (navigator != nullptr) {
         flight.Side.Observed = [&] {
-            if (flight.Side.Seen.Accepted()) {
-                radii = RadiiAtRisks(*navigator, flight.Side.Seen.Probe, run.Rings);
-            }
+            RadiiAtRisks(*navigator, flight.Side.Seen.Probe, row.Risks, run.Radii, run.Rings);
         };
     }
     TWorldHash flown;
@@ -248,31 +255,34 @@ void FlyCrossing(const TScenario& scenario, const TMapSet& demo, uint32_t seed, 
         if (trial >= 0 && overMap) {
             ++trial;
         }
+        const double error = std::hypot(static_cast<double>(seen.Probe.X - probe.X),
+                                        static_cast<double>(seen.Probe.Y - probe.Y));
+        const bool hazardous = error > AlertLimit;
+        if (overMap) {
+            row.ErrorAndRadius.emplace_back(static_cast<float>(error),
+                                            static_cast<float>(seen.ProtectionRadius));
+            for (std::size_t i = 0; i < run.Radii.size(); ++i) {
+                if (run.Radii[i] <= AlertLimit) {
+                    ++row.AvailableAtRisk[i];
+                    row.HazardousAtRisk[i] += hazardous ? 1 : 0;
+                }
+            }
+        }
         if (!seen.Accepted()) {
             wrongRun = 0;
             continue;
         }
+        ++row.Accepted;
         row.AcceptedOverMap += overMap ? 1 : 0;
-        const double error = std::hypot(static_cast<double>(seen.Probe.X - probe.X),
-                                        static_cast<double>(seen.Probe.Y - probe.Y));
-        row.ErrorAndRadius.emplace_back(static_cast<float>(error),
-                                        static_cast<float>(seen.ProtectionRadius));
         row.LargestError = std::max(row.LargestError, error);
         row.Misleading += error > seen.ProtectionRadius ? 1 : 0;
-        const bool hazardous = error > AlertLimit;
         if (overMap && seen.ProtectionRadius <= AlertLimit) {
             ++row.Available;
             row.HazardousAvailable += hazardous ? 1 : 0;
             row.MisleadingAvailable += error > seen.ProtectionRadius ? 1 : 0;
         }
-        if (navigator != nullptr) {
-            for (std::size_t i = 0; i < radii.size(); ++i) {
-                row.MisleadingAtRisk[i] += error > radii[i] ? 1 : 0;
-                if (overMap && radii[i] <= AlertLimit) {
-                    ++row.AvailableAtRisk[i];
-                    row.HazardousAtRisk[i] += hazardous ? 1 : 0;
-                }
-            }
+        for (std::size_t i = 0; i < run.Radii.size(); ++i) {
+            row.MisleadingAtRisk[i] += error > run.Radii[i] ? 1 : 0;
         }
         if (!IsNear(seen.Probe, probe)) {
             ++row.WrongAccepted;
@@ -304,7 +314,7 @@ TIntegrityRow Fly(const TScenario& scenario, const TMapSet& demo, int crossings,
     row.Modelled = row.Class == TTrialClass::CanTell && scenario.Maps == TTrialMaps::Demo &&
                    faults.WrongCells == 0 && faults.SmudgedCells == 0 && faults.BurstCells == 0 &&
                    faults.StuckChance == 0;
-    TRunState run{row, {}, {}};
+    TRunState run{row, {}, {}, {}};
     for (int crossing = 0; crossing < crossings; ++crossing) {
         FlyCrossing(scenario, demo, seed, crossing, method, observe, run);
     }
@@ -366,8 +376,12 @@ void TIntegrityRow::Absorb(const TIntegrityRow& o) {
     Available += o.Available;
     HazardousAvailable += o.HazardousAvailable;
     MisleadingAvailable += o.MisleadingAvailable;
-    RiskMeasured = RiskMeasured && o.RiskMeasured;
-    for (std::size_t i = 0; i < IntegrityRisks.size(); ++i) {
+    Accepted += o.Accepted;
+    if (RiskMeasured != o.RiskMeasured || IntegrityRisk != o.IntegrityRisk || Risks != o.Risks) {
+        throw std::invalid_argument("Scenario \"" + Scenario +
+                                    "\" was flown at other integrity risks than the row it joins");
+    }
+    for (std::size_t i = 0; i < Risks.size(); ++i) {
         AvailableAtRisk[i] += o.AvailableAtRisk[i];
         HazardousAtRisk[i] += o.HazardousAtRisk[i];
         MisleadingAtRisk[i] += o.MisleadingAtRisk[i];
@@ -375,6 +389,40 @@ void TIntegrityRow::Absorb(const TIntegrityRow& o) {
     append(Worlds, o.Worlds);
     append(Flights, o.Flights);
     append(Paths, o.Paths);
+}
+
+std::vector<double> RisksRead(double own) {
+    std::vector<double> risks(IntegrityRisks.begin(), IntegrityRisks.end());
+    if (std::find(risks.begin(), risks.end(), own) == risks.end()) {
+        risks.push_back(own);
+    }
+    std::sort(risks.begin(), risks.end(), std::greater<>());
+    return risks;
+}
+
+std::optional<double> RunIntegrityRisk(const std::vector<TIntegrityRow>& rows) {
+    std::optional<double> risk;
+    for (const TIntegrityRow& r : rows) {
+        if (!r.RiskMeasured || (risk && *risk != r.IntegrityRisk)) {
+            return std::nullopt;
+        }
+        risk = r.IntegrityRisk;
+    }
+    return risk;
+}
+
+std::string AcceptedRule(const std::vector<TIntegrityRow>& rows) {
+    const std::optional<double> risk = RunIntegrityRisk(rows);
+    const std::string limit = Fixed(AlertLimit, 0) + " px";
+    if (!risk) {
+        return "Accepted: by the method's own rule; available: accepted over a map with a "
+               "protection radius within the " +
+               limit + " alert limit.";
+    }
+    return "Accepted (available): an estimate over a map whose protection radius at the "
+           "navigator's integrity risk of " +
+           Scientific(*risk) + " (its setting IntegrityRisk) is within the " + limit +
+           " alert limit.";
 }
 
 std::vector<std::string> IntegrityScenarioNames() {
@@ -455,10 +503,12 @@ std::string IntegrityMarkdown(const std::vector<TIntegrityRow>& rows, int crossi
     text += "\n" + std::to_string(crossings) +
             " crossings of the window per scenario, each a world of its own (the maps' random "
             "borders drawn anew, the wind's phase and the start at random, the navigator made "
-            "anew), steered by the navigator. Misleading: an "
-            "accepted estimate farther from the true probe than the protection radius it "
-            "stated. Relocation: steps over a map from a move until the first accepted estimate "
-            "within 2 px; a move after which the crossing ended first counts as never.\n";
+            "anew), steered by the navigator. " +
+            AcceptedRule(rows) +
+            " Misleading: an accepted estimate farther from the true probe than the protection "
+            "radius it stated. Relocation: steps over a map from a move until the first accepted "
+            "estimate within 2 px; a move after which the crossing ended first counts as "
+            "never.\n";
     for (const TIntegrityRow& r : rows) {
         if (r.MovesWithoutPlace > 0) {
             text += "\n" + r.Scenario + ": the maps have no place for its move; " +

@@ -20,12 +20,17 @@
 #include <string>
 #include <vector>
 
-// The one alert limit (px): an accepted estimate farther off than this is hazardously misleading
-// (wrong), and a step is available when accepted with a protection radius within it.
+// The one alert limit (px): an estimate is accepted (available) over a map when its protection
+// radius lies within it, and an accepted estimate farther off than this is hazardously misleading
+// (wrong).
 inline constexpr double AlertLimit = NearFixDistance;
-// The integrity risks at which the navigator's belief is read: the protection radius that leaves
-// out no more than each of them.
+// The integrity risks at which the navigator's belief is read besides its own (TNavParams::
+// IntegrityRisk): the protection radius that leaves out no more than each of them.
 inline constexpr std::array<double, 5> IntegrityRisks = {1e-2, 1e-3, 1e-4, 1e-5, 1e-6};
+
+// The risks a navigator with the given own risk is read at: IntegrityRisks and its own, from the
+// largest down, none twice.
+std::vector<double> RisksRead(double own);
 
 struct TIntegrityRow {
     std::string Scenario;
@@ -48,18 +53,24 @@ struct TIntegrityRow {
     int64_t WrongAfterMoves = 0;
     int MovesWithWrong = 0;
     // Accepted over a map with a protection radius within the alert limit; of them, those more
-    // than the alert limit off, and those off by more than the radius.
+    // than the alert limit off, and those off by more than the radius. For the navigator, which
+    // accepts by that rule, the same as the accepted steps over a map, the wrong and the
+    // misleading ones.
     int64_t Available = 0;
     int64_t HazardousAvailable = 0;
     int64_t MisleadingAvailable = 0;
-    // Read from the navigator's belief at each of IntegrityRisks (when the method is the
-    // navigator): the accepted steps over a map whose radius at that risk lies within the alert
-    // limit, those of them more than the alert limit off, and the accepted steps off by more than
+    int64_t Accepted = 0; // every accepted step, over a map or not
+    // Read from the navigator's belief (when the method is the navigator) at each of Risks, its
+    // own integrity risk IntegrityRisk among them: the steps over a map whose radius at that risk
+    // lies within the alert limit (what the navigator would accept at that risk, accepted or
+    // not), those of them more than the alert limit off, and the accepted steps off by more than
     // the radius at that risk.
     bool RiskMeasured = false;
-    std::array<int64_t, IntegrityRisks.size()> AvailableAtRisk{};
-    std::array<int64_t, IntegrityRisks.size()> HazardousAtRisk{};
-    std::array<int64_t, IntegrityRisks.size()> MisleadingAtRisk{};
+    double IntegrityRisk = 0;
+    std::vector<double> Risks;
+    std::vector<int64_t> AvailableAtRisk;
+    std::vector<int64_t> HazardousAtRisk;
+    std::vector<int64_t> MisleadingAtRisk;
     // One hash per crossing of the world it flew (the maps with their borders, the wind's phase,
     // the start, the faults' seed, the moves) and of the flight itself (the true probe and what
     // it read, step by step).
@@ -70,14 +81,16 @@ struct TIntegrityRow {
     std::vector<uint64_t> Paths;
     double P999StepMicroseconds = 0; // processor time of a whole tick
     double MedianStepMicroseconds = 0;
-    // Every accepted step: its error and its protection radius (px), for the Stanford diagram.
+    // Every step over a map, accepted or not: its error and its protection radius (px), for the
+    // Stanford diagram.
     std::vector<std::pair<float, float>> ErrorAndRadius;
 
     double AcceptedPercent() const;
     int DistinctWorlds() const;
     int DistinctFlights() const;
     int DistinctPaths() const;
-    // Adds the other row's counts (the same scenario flown with another seed).
+    // Adds the other row's counts (the same scenario flown with another seed, by a navigator with
+    // the same integrity risk; std::invalid_argument otherwise).
     void Absorb(const TIntegrityRow& other);
     // Nearest-rank percentile of the relocations, moves never relocated counting as endless.
     std::optional<int> RelocationPercentile(double share) const;
@@ -111,6 +124,11 @@ std::vector<TIntegrityRow> EvaluateIntegrity(std::span<const TScenario> scenario
                                              const TNavParams& params = {});
 // The tuning scenarios' names, in the table's order.
 std::vector<std::string> IntegrityScenarioNames();
+// The integrity risk of the navigator that flew the rows, when one did and every one had the same.
+std::optional<double> RunIntegrityRisk(const std::vector<TIntegrityRow>& rows);
+// The rule by which the rows' estimates were accepted, as a sentence of the tables' notes: the
+// navigator's, at the integrity risk it flew with.
+std::string AcceptedRule(const std::vector<TIntegrityRow>& rows);
 // One scenario (of either set) by its name; std::invalid_argument for a name that is none.
 TIntegrityRow EvaluateIntegrityScenario(const TMapSet& demo, const std::string& name, int crossings,
                                         uint32_t seed, const TNavParams& params = {});

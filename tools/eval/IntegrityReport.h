@@ -1,8 +1,9 @@
-// The integrity trials judged by one alert limit and one integrity risk: per scenario the
-// accepted estimates by the navigator's own rule beside the steps available within the alert
-// limit, the hazardously misleading and misleading ones, the figures per untold move, and how
-// many distinct worlds were flown; over the modelled world, the availability and calibration
-// read from the navigator's belief at several integrity risks.
+// The integrity trials judged by one alert limit and one integrity risk, the navigator's: per
+// scenario the accepted estimates (over a map with a protection radius at that risk within the
+// alert limit, which makes them the available ones), the hazardously misleading and misleading
+// ones, the figures per untold move, and how many distinct worlds were flown; over the modelled
+// world, the availability and calibration read from the navigator's belief at several integrity
+// risks, its own among them.
 #pragma once
 
 #include "tools/eval/IntegrityEval.h"

@@ -1,5 +1,7 @@
 #include "tools/eval/NavigationReport.h"
 
+#include "terrain/Near.h"
+#include "tools/eval/FixMethods.h"
 #include "tools/eval/OutputNames.h"
 
 #include <cstdio>
@@ -32,7 +34,13 @@ std::string NavigationTableMarkdown(const TNavigationEvaluation& e, int crossing
             "Steps over a map leave out "
             "the first ";
     text += std::to_string(SettlingSteps);
-    text += " after the method was lost; wrong estimates are counted over every step.\n";
+    text += " after the method was lost; wrong estimates are counted over every step. The lookup "
+            "accepts every fix, the single-sample fix an unambiguous match on its column, the "
+            "navigator an estimate over a map whose protection radius at its integrity risk of " +
+            Scientific(FixNavigatorParams().IntegrityRisk) +
+            " (its setting IntegrityRisk) is "
+            "within the " +
+            Fixed(NearFixDistance, 0) + " px alert limit.\n";
     return text;
 }
 

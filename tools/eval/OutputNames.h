@@ -11,6 +11,8 @@
 std::string CsvField(const std::string& text);
 // value with `decimals` digits after the point, as the tables print numbers.
 std::string Fixed(double value, int decimals);
+// value with one digit after the point and an exponent, as the tables print risks: "1.0e-04".
+std::string Scientific(double value);
 
 // A Markdown table cell: | escaped, line breaks written as <br>.
 std::string MarkdownCell(const std::string& text);

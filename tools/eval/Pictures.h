@@ -52,6 +52,7 @@ QImage NavigationPlot(const TNavigationEvaluation& e, const TArrayPoint& route);
 inline constexpr QSize StanfordDiagramSize(900, 760);
 inline constexpr QRectF StanfordPlotArea(90, 60, 560, 560);
 
-// Every accepted step of every scenario by its error and protection radius, both on log axes,
-// against the 2 px alert limit, with the steps counted in each of the diagram's regions.
+// Every step over a map of every scenario, accepted or refused, by its error and protection
+// radius (at the navigator's integrity risk, which the title names), both on log axes, against
+// the 2 px alert limit, with the steps counted in each of the diagram's regions.
 QImage StanfordDiagram(const std::vector<TIntegrityRow>& rows);

@@ -1,8 +1,9 @@
-// The Stanford diagram of the integrity scenarios (declared in Pictures.h): the steps' bins as
+// The Stanford diagram of the integrity scenarios (declared in Pictures.h): the steps over a map,
+// accepted or refused, against the alert limit at the navigator's integrity risk; their bins as
 // points shaded by how many steps they hold, the regions shaded and named in plain words beside
 // the terms of the field, with their counts.
-#include "terrain/Near.h"
 #include "tools/eval/ChartImage.h"
+#include "tools/eval/OutputNames.h"
 #include "tools/eval/Pictures.h"
 #include "tools/eval/Shares.h"
 #include "tools/eval/StanfordTally.h"
@@ -17,6 +18,7 @@
 #include <QScatterSeries>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -116,15 +118,15 @@ void AddBins(QChart& chart, const std::vector<TStanfordBin>& bins) {
 QString RegionWords(TStanfordRegion region) {
     switch (region) {
     case TStanfordRegion::Normal:
-        return QStringLiteral("usable, and the\nradius covers\nthe error");
+        return QStringLiteral("accepted, and the\nradius covers\nthe error");
     case TStanfordRegion::Misleading:
-        return QStringLiteral("usable; the error\nbeyond the radius,\nwithin the limit");
+        return QStringLiteral("accepted; the error\nbeyond the radius,\nwithin the limit");
     case TStanfordRegion::Hazardous:
-        return QStringLiteral("usable, yet wrong beyond the limit:\nwrong and not flagged");
+        return QStringLiteral("accepted, yet wrong beyond the limit:\nwrong and not flagged");
     case TStanfordRegion::Unavailable:
-        return QStringLiteral("flagged as not usable");
+        return QStringLiteral("refused: the radius beyond the limit");
     case TStanfordRegion::MisleadingUnavailable:
-        return QStringLiteral("flagged, and the error\nbeyond even the radius");
+        return QStringLiteral("refused, and the error\nbeyond even the radius");
     }
     return {};
 }
@@ -154,14 +156,18 @@ void LabelRegion(QChart& chart, const TStanfordTally& tally, TStanfordRegion reg
                  const QList<QPointF>& corners) {
     const int64_t count = tally.Count(region);
     const double percent = PercentOf(count, tally.Total());
+    // One decimal, or as many as show the first digit of a small share that is not none.
+    int decimals = 1;
+    while (percent > 0 && percent < std::pow(10.0, -decimals) && decimals < 6) {
+        ++decimals;
+    }
     auto* box = new QGraphicsRectItem(&chart);
-    auto* text =
-        new QGraphicsSimpleTextItem(QStringLiteral("%1\n(%2)\n%L3 (%4 %)")
-                                        .arg(RegionWords(region))
-                                        .arg(QString::fromUtf8(StanfordRegionName(region)))
-                                        .arg(count)
-                                        .arg(percent, 0, 'f', percent > 0 && percent < 0.1 ? 3 : 1),
-                                    box);
+    auto* text = new QGraphicsSimpleTextItem(QStringLiteral("%1\n(%2)\n%L3 (%4 %)")
+                                                 .arg(RegionWords(region))
+                                                 .arg(QString::fromUtf8(StanfordRegionName(region)))
+                                                 .arg(count)
+                                                 .arg(percent, 0, 'f', decimals),
+                                             box);
     QFont font = text->font();
     font.setPixelSize(11);
     font.setBold(region == TStanfordRegion::Hazardous || region == TStanfordRegion::Misleading);
@@ -181,28 +187,40 @@ void LabelRegion(QChart& chart, const TStanfordTally& tally, TStanfordRegion reg
 } // namespace
 
 QImage StanfordDiagram(const std::vector<TIntegrityRow>& rows) {
-    const TStanfordTally tally = StanfordTally(rows, NearFixDistance, Floor, BinsPerDecade);
+    const TStanfordTally tally = StanfordTally(rows, AlertLimit, Floor, BinsPerDecade);
     const double top = tally.Top;
-    const double limit = NearFixDistance;
+    const double limit = AlertLimit;
+    const std::optional<double> risk = RunIntegrityRisk(rows);
+    const QString atRisk = risk ? QStringLiteral(" at the integrity risk %1")
+                                      .arg(QString::fromStdString(Scientific(*risk)))
+                                : QString();
     std::unique_ptr<QChart> chart =
-        NewChart(QStringLiteral("Stanford diagram of %L1 accepted steps: the error against "
-                                "the protection radius")
-                     .arg(tally.Total()),
+        NewChart(QStringLiteral("Stanford diagram of %L1 steps over a map: the error against "
+                                "the protection radius%2")
+                     .arg(tally.Total())
+                     .arg(atRisk),
                  Qt::AlignRight);
     const double low = Floor / Margin;
     const double high = top * Margin;
     AddLogAxis(*chart, Qt::AlignBottom,
-               QStringLiteral("error: distance of the accepted estimate from the truth, px"), low,
-               high);
-    AddLogAxis(*chart, Qt::AlignLeft, QStringLiteral("protection radius the navigator stated, px"),
+               QStringLiteral("error: distance of the navigator's estimate from the truth, px"),
                low, high);
-    const QString note =
-        QStringLiteral("Usable: a protection radius within the %1 px alert limit. Log axes: an "
-                       "error or radius below %2 px (such as 0)\nis drawn at %2, an endless "
-                       "radius at %L3. A point stands for the steps in a small cell around it.")
-            .arg(limit)
-            .arg(Floor)
-            .arg(top);
+    AddLogAxis(*chart, Qt::AlignLeft,
+               QStringLiteral("protection radius the navigator stated%1, px").arg(atRisk), low,
+               high);
+    const QString rule =
+        risk ? QStringLiteral("Accepted: over a map with a protection radius at the navigator's "
+                              "integrity risk of %1 within the %2 px alert limit.")
+                   .arg(QString::fromStdString(Scientific(*risk)))
+                   .arg(limit)
+             : QStringLiteral("Accepted: a protection radius within the %1 px alert limit.")
+                   .arg(limit);
+    const QString note = QStringLiteral("%1\nLog axes: an error or radius below %2 px (such as 0) "
+                                        "is drawn at %2 px, an endless radius at %L3 px.\nA "
+                                        "point stands for the steps in a small cell around it.")
+                             .arg(rule)
+                             .arg(Floor)
+                             .arg(top);
 
     const QPointF corner(limit, limit);
     const TRegionShape shapes[] = {

@@ -1,4 +1,4 @@
-// The Stanford diagram's figures: every accepted step placed by its error and protection radius
+// The Stanford diagram's figures: every step over a map placed by its error and protection radius
 // against an alert limit, counted per region and gathered into log-scaled bins for drawing.
 #pragma once
 
@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-// Where a step lies against the alert limit: with radius <= limit the navigator claims the
-// step usable, and it is normal (error <= radius), misleading (radius < error <= limit) or
+// Where a step lies against the alert limit: with radius <= limit the navigator accepts the
+// step, and it is normal (error <= radius), misleading (radius < error <= limit) or
 // hazardously misleading (error > limit); with radius > limit it is unavailable (error <=
 // radius) or misleading while unavailable (error > radius).
 enum class TStanfordRegion { Normal, Misleading, Hazardous, Unavailable, MisleadingUnavailable };
