@@ -124,6 +124,7 @@ void TNavigator::Reset(TPoint p) {
         }
     }
     FElsewhere = 0;
+    FLeftOut = 0;
     FOverMap = true;
     FEmpty = false;
     Summarise();
@@ -135,6 +136,7 @@ void TNavigator::Forget() {
     }
     FBelief.clear();
     FElsewhere = 1;
+    FLeftOut = 0;
     Summarise();
 }
 
@@ -176,6 +178,7 @@ void TNavigator::Predict(TPoint move) {
     for (THypothesis& h : FBelief) {
         h.Weight *= stays;
     }
+    FLeftOut *= stays;
     FElsewhere += FParams.UntoldMoveRate * (1 - FElsewhere);
     Prune();
     Summarise();
@@ -362,7 +365,9 @@ void TNavigator::Weigh(const TReading& reading) {
                                 stuckShare * Sound(reading.Sample->Count());
         elsewhere = reading.Sample->Empty() ? std::max(elsewhere, anywhere) : anywhere;
     }
-    total += FElsewhere * elsewhere;
+    // The look-alike places a look-up left out for the budget fare as the places it held do.
+    const double lookAlike = held > 0 ? total / held : elsewhere;
+    total += FElsewhere * elsewhere + FLeftOut * lookAlike;
     if (!(total > 0)) {
         // Nothing explains the reading at all: nothing is known.
         Forget();
@@ -376,6 +381,7 @@ void TNavigator::Weigh(const TReading& reading) {
         h.Weight /= total;
     }
     FElsewhere = FElsewhere * elsewhere / total;
+    FLeftOut = FLeftOut * lookAlike / total;
 }
 
 bool TNavigator::Distinctive(TSampleBits sample) const {
@@ -406,22 +412,30 @@ void TNavigator::Expand(const TReading& reading) {
     }
     const std::size_t most = std::max<std::size_t>(
         1, static_cast<std::size_t>(FParams.MaxHypotheses) / std::max<std::size_t>(modes, 1));
-    if (FNear.size() > most) {
-        std::nth_element(FNear.begin(), FNear.begin() + static_cast<std::ptrdiff_t>(most),
-                         FNear.end(), [](const auto& a, const auto& b) {
-                             return a.second != b.second ? a.second < b.second : a.first < b.first;
-                         });
-        FNear.resize(most);
-    }
-    // The mass elsewhere was weighed as a sound reading at a random place of the map: the share
-    // of that which these places gave moves to them, each by its likelihood; the rest (the places
-    // beyond reach or the budget) stays elsewhere.
     const std::size_t mapPlaces = std::max<std::size_t>(
         1, reading.Map && static_cast<std::size_t>(*reading.Map) < FMapPlaces.size()
                ? FMapPlaces[static_cast<std::size_t>(*reading.Map)].second -
                      FMapPlaces[static_cast<std::size_t>(*reading.Map)].first
                : places.size());
     const double share = 1 / (static_cast<double>(mapPlaces) * FAnywhere);
+    if (FNear.size() > most) {
+        std::nth_element(FNear.begin(), FNear.begin() + static_cast<std::ptrdiff_t>(most),
+                         FNear.end(), [](const auto& a, const auto& b) {
+                             return a.second != b.second ? a.second < b.second : a.first < b.first;
+                         });
+        // The places beyond the budget match the reading as those kept do: their share is
+        // held apart as look-alikes, not spread over the map.
+        double left = 0;
+        for (std::size_t i = most; i < FNear.size(); ++i) {
+            left += FElsewhere * share * Sound(FNear[i].second);
+        }
+        FLeftOut += left;
+        FElsewhere = std::max(0.0, FElsewhere - left);
+        FNear.resize(most);
+    }
+    // The mass elsewhere was weighed as a sound reading at a random place of the map: the share
+    // of that which these places gave moves to them, each by its likelihood; the rest (the places
+    // beyond reach) stays elsewhere.
     const std::size_t held = FBelief.size();
     double placed = 0;
     for (const auto& [index, d] : FNear) {
@@ -518,9 +532,10 @@ void TNavigator::Summarise() {
     TPoint centre = heaviest.Probe;
     double confidence = MassNear(FBelief, centre);
     const double risk = FParams.IntegrityRisk;
+    const double outside = Elsewhere();
     const auto radius = [&](TPoint c) {
-        return FElsewhere >= risk ? std::numeric_limits<double>::infinity()
-                                  : ProtectionRadius(FBelief, c, risk - FElsewhere, FRings);
+        return outside >= risk ? std::numeric_limits<double>::infinity()
+                               : ProtectionRadius(FBelief, c, risk - outside, FRings);
     };
     double protection = radius(centre);
     if (protection > NearFixDistance) {
@@ -542,7 +557,7 @@ void TNavigator::Summarise() {
     FEstimate.State = TNavState::Localising;
     // Why not: off the maps; nothing held agrees with the readings; the belief would hold, but
     // the readings since could not show a move; an empty reading; more than one place.
-    const bool heldWouldDo = FElsewhere >= risk && FElsewhere < ElsewhereDominates &&
+    const bool heldWouldDo = outside >= risk && FElsewhere < ElsewhereDominates &&
                              ProtectionRadius(FBelief, centre, risk, FRings) <= NearFixDistance;
     FEstimate.Refusal = !FOverMap                         ? TRefusal::OffTheMaps
                         : FElsewhere > ElsewhereDominates ? TRefusal::Inconsistent
@@ -553,7 +568,7 @@ void TNavigator::Summarise() {
 
 TNavModes TNavigator::Modes() const {
     TNavModes modes;
-    modes.Elsewhere = FElsewhere;
+    modes.Elsewhere = Elsewhere();
     double held = 0;
     for (const THypothesis& h : FBelief) {
         held += h.Weight;

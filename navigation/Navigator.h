@@ -19,7 +19,9 @@
 //               exact.
 //   belief      a sparse grid within a budget; what the budget and the pruning drop goes
 //               elsewhere, which a distinctive reading scores as at a random place of its map
-//               (the atlas) and which is looked up there when it holds most of the belief.
+//               (the atlas) and which is looked up there when it holds most of the belief; the
+//               look-alike places a look-up leaves out for the budget are held apart, scored as
+//               the places it kept fare.
 //
 // The estimate is accepted when it reads a map and the protection radius, the radius around it
 // that holds all but the integrity risk of the belief (the mass elsewhere counting as outside),
@@ -69,7 +71,7 @@ class TNavigator final : public TNavigationMethod {
     // The places held; their weights add up to 1 - Elsewhere().
     std::span<const THypothesis> Belief() const { return FBelief; }
     // The share of the belief at no place held.
-    double Elsewhere() const { return FElsewhere; }
+    double Elsewhere() const { return FElsewhere + FLeftOut; }
     TNavModes Modes() const;
 
     const TNavParams& Params() const { return FParams; }
@@ -126,7 +128,8 @@ class TNavigator final : public TNavigationMethod {
     std::vector<double> FPhases;                  // the wind's modes while no place is held
     double FStuck = 0;                            // the sensor's stuck share while no place is held
     std::vector<THypothesis> FBelief;             // ordered by X, Y, modes; none twice
-    double FElsewhere = 1;
+    double FElsewhere = 1; // anywhere: untold moves, what the pruning and the budget dropped
+    double FLeftOut = 0;   // at look-alike places a look-up left out for the budget
     std::vector<THypothesis> FNext; // scratch
     double FCut = 0;                // children of Predict lighter than this are not made
     double FCutMass = 0;            // and their weight, booked elsewhere

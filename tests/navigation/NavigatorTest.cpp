@@ -417,10 +417,7 @@ TEST(Navigator, CellsLitByNoiseOverEmptyGroundDoNotKeepTheEstimateAccepted) {
 // truth is left out. Twenty steps on, the probe reads the star on its row, and the place held on
 // the twin's row explains that exactly. The star on the probe's row, at a place not held,
 // explains it as well: the belief left out stays as heavy as before, and nothing is accepted.
-// Disabled: the mass elsewhere is scored as at a place drawn at random, so the look-alike places
-// the budget left out lose to the places held at every reading, and 26 of the 40 readings accept
-// a place held far from the truth.
-TEST(Navigator, DISABLED_TheBeliefLeftOutStaysWhereLookAlikePlacesNotHeldExplainTheReadings) {
+TEST(Navigator, TheBeliefLeftOutStaysWhereLookAlikePlacesNotHeldExplainTheReadings) {
     TGround ground;
     for (int k = -RasterMargin; k <= 100 + RasterMargin; ++k) {
         for (int l = -RasterMargin; l <= 100 + RasterMargin; ++l) {
