@@ -361,8 +361,11 @@ void TNavigator::Weigh(const TReading& reading) {
     const double stuckShare = held > 0 ? stuck / held : FStuck;
     double elsewhere = held > 0 ? total / held : 1.0;
     if (reading.Sample) {
-        const double anywhere = (1 - stuckShare) * (1 - FParams.OutlierShare) * FAnywhere +
-                                stuckShare * Sound(reading.Sample->Count());
+        // An outlier, a run read the other way, is held as likely there as a sound reading;
+        // it lights cells, so an empty reading is none.
+        const double o = reading.Sample->Empty() ? FParams.OutlierShare : 0.0;
+        const double anywhere =
+            (1 - stuckShare) * (1 - o) * FAnywhere + stuckShare * Sound(reading.Sample->Count());
         elsewhere = reading.Sample->Empty() ? std::max(elsewhere, anywhere) : anywhere;
     }
     // The look-alike places a look-up left out for the budget fare as the places it held do.
@@ -417,7 +420,7 @@ void TNavigator::Expand(const TReading& reading) {
                ? FMapPlaces[static_cast<std::size_t>(*reading.Map)].second -
                      FMapPlaces[static_cast<std::size_t>(*reading.Map)].first
                : places.size());
-    const double share = 1 / (static_cast<double>(mapPlaces) * FAnywhere);
+    const double share = (1 - FParams.OutlierShare) / (static_cast<double>(mapPlaces) * FAnywhere);
     if (FNear.size() > most) {
         std::nth_element(FNear.begin(), FNear.begin() + static_cast<std::ptrdiff_t>(most),
                          FNear.end(), [](const auto& a, const auto& b) {
@@ -433,9 +436,9 @@ void TNavigator::Expand(const TReading& reading) {
         FElsewhere = std::max(0.0, FElsewhere - left);
         FNear.resize(most);
     }
-    // The mass elsewhere was weighed as a sound reading at a random place of the map: the share
-    // of that which these places gave moves to them, each by its likelihood; the rest (the places
-    // beyond reach) stays elsewhere.
+    // The mass elsewhere was weighed as a reading at a random place of the map: the share of
+    // that which a sound reading at these places gave moves to them, each by its likelihood;
+    // the rest (an outlier, the places beyond reach) stays elsewhere.
     const std::size_t held = FBelief.size();
     double placed = 0;
     for (const auto& [index, d] : FNear) {
