@@ -43,6 +43,22 @@ std::span<const TNavSetting> NavSettings() {
     return Settings;
 }
 
+const TNavSetting* FindNavSetting(std::string_view name) {
+    for (const TNavSetting& s : Settings) {
+        if (name == s.Name) {
+            return &s;
+        }
+    }
+    return nullptr;
+}
+
+bool InRange(const TNavSetting& setting, double value) {
+    // Written so that NaN fails.
+    const bool low = setting.AboveLeast ? value > setting.Least : value >= setting.Least;
+    const bool high = setting.BelowMost ? value < setting.Most : value <= setting.Most;
+    return low && high;
+}
+
 double SettingValue(const TNavParams& params, const TNavSetting& setting) {
     return setting.Real != nullptr ? params.*setting.Real
                                    : static_cast<double>(params.*setting.Whole);
@@ -58,11 +74,7 @@ void SetSetting(TNavParams& params, const TNavSetting& setting, double value) {
 
 void CheckNavParams(const TNavParams& p) {
     for (const TNavSetting& s : Settings) {
-        const double v = SettingValue(p, s);
-        // Written so that NaN fails.
-        const bool low = s.AboveLeast ? v > s.Least : v >= s.Least;
-        const bool high = s.BelowMost ? v < s.Most : v <= s.Most;
-        if (!(low && high)) {
+        if (!InRange(s, SettingValue(p, s))) {
             std::ostringstream text;
             text << "Navigator parameters: " << s.Name << " must lie in "
                  << (s.AboveLeast ? "(" : "[") << s.Least << ", " << s.Most

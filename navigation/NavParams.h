@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 struct TNavParams {
     // The sensor.
@@ -44,6 +45,10 @@ struct TNavSetting {
 
 // Every setting, in the order of TNavParams.
 std::span<const TNavSetting> NavSettings();
+// The setting of that name, or null.
+const TNavSetting* FindNavSetting(std::string_view name);
+// Whether value lies in the setting's range (NaN never does).
+bool InRange(const TNavSetting& setting, double value);
 double SettingValue(const TNavParams& params, const TNavSetting& setting);
 // Sets the value, rounded for a whole-number setting; no range check (CheckNavParams).
 void SetSetting(TNavParams& params, const TNavSetting& setting, double value);

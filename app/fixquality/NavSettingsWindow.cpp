@@ -28,13 +28,6 @@ QString Number(const TNavSetting& setting, double value) {
                           : QString::number(value, 'g', 6);
 }
 
-// Written so that NaN lies outside.
-bool InRange(const TNavSetting& setting, double value) {
-    const bool low = setting.AboveLeast ? value > setting.Least : value >= setting.Least;
-    const bool high = setting.BelowMost ? value < setting.Most : value <= setting.Most;
-    return low && high;
-}
-
 // The number typed, with a point or a comma before its decimals; a whole one for a setting
 // that counts.
 std::optional<double> Parse(const TNavSetting& setting, QString text) {

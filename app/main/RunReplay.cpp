@@ -28,12 +28,10 @@ class TFlagged {
 // The settings a navigator-settings line holds, over those in force; a name no setting has is
 // an error of the record.
 TNavParams RecordedParams(TNavParams params, const TRunEvent& event) {
-    const auto settings = NavSettings();
     for (const std::pair<std::string, double>& recorded : event.Settings) {
         const std::string& name = recorded.first;
-        const auto setting = std::find_if(settings.begin(), settings.end(),
-                                          [&name](const TNavSetting& s) { return name == s.Name; });
-        if (setting == settings.end()) {
+        const TNavSetting* setting = FindNavSetting(name);
+        if (setting == nullptr) {
             throw std::runtime_error("The record names no setting of the navigator: " + name);
         }
         SetSetting(params, *setting, recorded.second);

@@ -167,12 +167,9 @@ int main(int argc, char** argv) {
             continue;
         }
         const std::size_t equals = arg.find('=');
-        const auto settings = NavSettings();
-        const auto setting =
-            std::find_if(settings.begin(), settings.end(), [&](const TNavSetting& s) {
-                return equals != std::string::npos && arg.substr(0, equals) == s.Name;
-            });
-        if (setting == settings.end()) {
+        const TNavSetting* setting =
+            equals == std::string::npos ? nullptr : FindNavSetting(arg.substr(0, equals));
+        if (setting == nullptr) {
             std::cerr << "navigation_heldout: not a setting: " << arg << "\n";
             return 2;
         }

@@ -20,14 +20,12 @@
 namespace {
 // The index in NavSettings() of the setting named name.
 std::size_t SettingIndex(const std::string& name) {
-    const auto settings = NavSettings();
-    for (std::size_t i = 0; i < settings.size(); ++i) {
-        if (settings[i].Name == name) {
-            return i;
-        }
+    const TNavSetting* setting = FindNavSetting(name);
+    if (setting == nullptr) {
+        ADD_FAILURE() << "no setting " << name;
+        return 0;
     }
-    ADD_FAILURE() << "no setting " << name;
-    return 0;
+    return static_cast<std::size_t>(setting - NavSettings().data());
 }
 
 // Types text into the setting's field as a user does, and Enter.
