@@ -34,11 +34,8 @@ struct TNavEstimate {
     double Confidence = 0; // the method's probability that the probe lies within 2 px of Probe
     TRefusal Refusal = TRefusal::OffTheMaps;
     int32_t Candidates = 0; // hypotheses held
-    // The radius (px) around Probe that holds all but ProtectionRisk of what the method
+    // The radius (px) around Probe that holds all but the method's integrity risk of what it
     // believes of the probe's place; 0 when it holds a single place, infinite when it holds none.
     double ProtectionRadius = 0;
     bool Accepted() const { return State == TNavState::Localised; }
 };
-
-// The share of the belief that a protection radius may leave outside.
-inline constexpr double ProtectionRisk = 1e-4;

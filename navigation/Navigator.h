@@ -107,7 +107,7 @@ class TNavigator final : public TNavigationMethod {
     // Drops the hypotheses lighter than PruneShare of the heaviest and those beyond the budget,
     // booking their weight elsewhere.
     void Prune();
-    // The likelihood of the reading at h, of a sound sensor given the map's scores.
+    // The likelihood of the reading at h: its place, its sensor sound or stuck.
     double Likelihood(const THypothesis& h, const TReading& reading) const;
     // The estimate from the belief, after a reading over a map or not, empty or not.
     void Summarise();
