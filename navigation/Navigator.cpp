@@ -114,6 +114,7 @@ void TNavigator::Reset(TPoint p) {
     if (!FBelief.empty()) {
         TakePhases();
     }
+    FSensorSteps = 0;
     FBelief.clear();
     for (std::size_t i = 0; i < FPhases.size(); ++i) {
         for (const bool stuck : {false, true}) {
@@ -134,6 +135,7 @@ void TNavigator::Forget() {
     if (!FBelief.empty()) {
         TakePhases();
     }
+    FSensorSteps = 0;
     FBelief.clear();
     FElsewhere = 1;
     FLeftOut = 0;
@@ -146,19 +148,19 @@ void TNavigator::Predict(TPoint move) {
     FNext.clear();
     if (FBelief.empty()) {
         // No place held: the modes still change.
+        const double stuck = FStuck * (1 - FParams.StuckRate) + (1 - FStuck) * FParams.StuckRate;
         for (std::size_t i = 0; i < FPhases.size(); ++i) {
-            for (const bool stuck : {false, true}) {
-                const double w = FPhases[i] * (stuck ? FStuck : 1 - FStuck);
-                if (w > 0) {
-                    Advance(THypothesis{TPoint{}, w, PhaseAt(i), stuck}, TPoint{});
-                }
+            if (FPhases[i] > 0) {
+                Advance(THypothesis{TPoint{}, FPhases[i], PhaseAt(i), false}, TPoint{});
             }
         }
         FBelief.swap(FNext);
         TakePhases();
         FBelief.clear();
+        FStuck = stuck;
         return;
     }
+    ++FSensorSteps;
     // A child lighter than the pruning keeps is not made: its weight is booked elsewhere at once.
     double heaviest = 0;
     for (const THypothesis& h : FBelief) {
@@ -190,11 +192,10 @@ void TNavigator::Advance(const THypothesis& h, TPoint move) {
     const double period = FParams.WindPeriod;
     const double toRandom = FParams.RandomWindSwitch;
     const double toggle = FParams.WindSwitch;
-    // Each way the wind goes, the sensor sticks or reads again.
+    // The sensor's switching is the same for every child: it is applied at the next reading
+    // (SwitchSensors).
     const auto go = [&](TPoint p, double w, int8_t phase) {
-        const double r = FParams.StuckRate;
-        Slip(THypothesis{p, w * (1 - r), phase, h.Stuck});
-        Slip(THypothesis{p, w * r, phase, !h.Stuck});
+        Slip(THypothesis{p, w, phase, h.Stuck});
     };
     if (h.WindPhase == RandomWind) {
         // A gust with a chance of 1 in the period; or calm again.
@@ -248,7 +249,44 @@ void TNavigator::TakePhases() {
     for (double& w : FPhases) {
         w = total > 0 ? w / total : 1.0 / static_cast<double>(FPhases.size());
     }
-    FStuck = total > 0 ? stuck / total : 0.0;
+    FStuck = total > 0 ? Switched(stuck / total) : 0.0;
+}
+
+double TNavigator::SwitchShare() const {
+    // The chance that the sensor switched an odd number of times in the steps since.
+    const double r = FParams.StuckRate;
+    return (1 - std::pow(1 - 2 * r, FSensorSteps)) / 2;
+}
+
+double TNavigator::Switched(double stuck) const {
+    const double q = SwitchShare();
+    return stuck * (1 - q) + (1 - stuck) * q;
+}
+
+void TNavigator::SwitchSensors() {
+    if (FSensorSteps == 0) {
+        return;
+    }
+    // Each place and wind mode held with a sound sensor and with a stuck one, side by side in
+    // the belief's order: the share that switched goes over, both ways.
+    const double q = SwitchShare();
+    FSensorSteps = 0;
+    FNext.clear();
+    for (std::size_t i = 0; i < FBelief.size();) {
+        const THypothesis& a = FBelief[i];
+        const bool pair = i + 1 < FBelief.size() && FBelief[i + 1].Probe == a.Probe &&
+                          FBelief[i + 1].WindPhase == a.WindPhase;
+        const double sound = a.Stuck ? 0.0 : a.Weight;
+        const double stuck = a.Stuck ? a.Weight : pair ? FBelief[i + 1].Weight : 0.0;
+        for (const bool s : {false, true}) {
+            const double w = s ? stuck * (1 - q) + sound * q : sound * (1 - q) + stuck * q;
+            if (w > 0) {
+                FNext.push_back(THypothesis{a.Probe, w, a.WindPhase, s});
+            }
+        }
+        i += pair ? 2 : 1;
+    }
+    FBelief.swap(FNext);
 }
 
 const TNavEstimate& TNavigator::Observe(const TReading& raw) {
@@ -338,6 +376,7 @@ double TNavigator::Burst(TSampleBits differs) const {
 }
 
 void TNavigator::Weigh(const TReading& reading) {
+    SwitchSensors();
     if (reading.Sample) {
         Score(*reading.Sample, reading.Map.value_or(-1));
     }
@@ -584,13 +623,14 @@ TNavModes TNavigator::Modes() const {
         modes.Calm /= held;
         modes.Periodic /= held;
         modes.Random /= held;
-        modes.Stuck /= held;
+        modes.Stuck = Switched(modes.Stuck / held);
     }
     return modes;
 }
 
 void TNavigator::SetParams(const TNavParams& params) {
     CheckNavParams(params);
+    SwitchSensors(); // at the rate the steps since were made with
     if (params.WindPeriod != FParams.WindPeriod) {
         // Each phase folds onto the new period's; the calm and random modes stay.
         for (THypothesis& h : FBelief) {

@@ -117,6 +117,11 @@ class TNavigator final : public TNavigationMethod {
     // The wind's modes as weights over the places held (calm, then random gusts, last), kept for
     // when none is.
     void TakePhases();
+    // The sensor's switching since the last reading: the share that switched an odd number of
+    // times, a stuck share after it, and the belief's hypotheses switched.
+    double SwitchShare() const;
+    double Switched(double stuck) const;
+    void SwitchSensors();
     int8_t PhaseAt(std::size_t index) const;
     std::size_t PhaseIndex(int8_t phase) const;
 
@@ -127,7 +132,8 @@ class TNavigator final : public TNavigationMethod {
     std::vector<double> FSound;                   // the likelihood of a sound reading by distance
     std::vector<double> FPhases;                  // the wind's modes while no place is held
     double FStuck = 0;                            // the sensor's stuck share while no place is held
-    std::vector<THypothesis> FBelief;             // ordered by X, Y, modes; none twice
+    int32_t FSensorSteps = 0;         // steps whose switching of the sensor is not yet applied
+    std::vector<THypothesis> FBelief; // ordered by X, Y, modes; none twice
     double FElsewhere = 1; // anywhere: untold moves, what the pruning and the budget dropped
     double FLeftOut = 0;   // at look-alike places a look-up left out for the budget
     std::vector<THypothesis> FNext; // scratch

@@ -318,21 +318,23 @@ TEST(NavigatorModel, AWindThatStopsIsLearntToHaveStopped) {
 
 // What the budget drops may hold the truth: it is booked elsewhere, which leaves the protection
 // radius endless and the estimate refused. From a given place over empty ground, not knowing
-// the wind's phase (calm or 5 phases, a sixth of the belief each), one step.
+// the wind's phase (calm or 5 phases, a sixth of the belief each), one step and its reading; no
+// outliers, so that an empty reading weighs a sound sensor and a stuck one alike.
 TEST(NavigatorModel, WhatTheBudgetDropsIsBookedElsewhere) {
     struct TCase {
         const char* Budget;
         int32_t MaxHypotheses;
         double PruneShare;
         double StuckRate;
-        double Elsewhere;
+        double AfterStep; // elsewhere after the step, before its reading
+        double Elsewhere; // and after the reading
     };
     const TCase cases[] = {
-        // Three hypotheses kept of six alike.
-        {"MaxHypotheses", 3, 0, 0, 0.5},
-        // The stuck sensor's hypotheses, a hundredth of each place's, lighter than a twentieth
-        // of the heaviest.
-        {"PruneShare", 3000, 0.05, 0.01, 0.01},
+        // Three hypotheses kept of six alike, at the step.
+        {"MaxHypotheses", 3, 0, 0, 0.5, 0.5},
+        // The stuck sensor's hypotheses, a hundredth of each place's, made at the reading and
+        // lighter than a twentieth of the heaviest.
+        {"PruneShare", 3000, 0.05, 0.01, 0, 0.01},
     };
     for (const TCase& c : cases) {
         const TGround ground;
@@ -342,11 +344,12 @@ TEST(NavigatorModel, WhatTheBudgetDropsIsBookedElsewhere) {
         params.MaxHypotheses = c.MaxHypotheses;
         params.PruneShare = c.PruneShare;
         params.StuckRate = c.StuckRate;
+        params.OutlierShare = 0;
         TNavigator navigator(atlas, params);
         navigator.Reset(OnMap(50, 50));
         ASSERT_TRUE(navigator.Estimate().Accepted()) << c.Budget;
         navigator.Predict(TPoint{1, 0});
-        EXPECT_NEAR(navigator.Elsewhere(), c.Elsewhere, 1e-12) << c.Budget;
+        EXPECT_NEAR(navigator.Elsewhere(), c.AfterStep, 1e-12) << c.Budget;
         const TNavEstimate& e = navigator.Observe(ReadingAt(atlas, OnMap(51, 50)));
         EXPECT_NEAR(navigator.Elsewhere(), c.Elsewhere, 1e-12) << c.Budget;
         EXPECT_TRUE(std::isinf(e.ProtectionRadius)) << c.Budget;
