@@ -630,7 +630,6 @@ TNavModes TNavigator::Modes() const {
 
 void TNavigator::SetParams(const TNavParams& params) {
     CheckNavParams(params);
-    SwitchSensors(); // at the rate the steps since were made with
     if (params.WindPeriod != FParams.WindPeriod) {
         // Each phase folds onto the new period's; the calm and random modes stay.
         for (THypothesis& h : FBelief) {
