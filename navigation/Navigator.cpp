@@ -87,9 +87,7 @@ void TNavigator::LearnCells(TSampleBits raw) {
     // What each cell read against the place accepted: a cell that reads the other way there is
     // more likely to be faulty by (1 - e) / e, one that reads right less likely by as much. A
     // cell turns faulty, or sound again, at its rate: the odds stay within it.
-    const THypothesis& heaviest = *std::max_element(
-        FBelief.begin(), FBelief.end(),
-        [](const THypothesis& a, const THypothesis& b) { return a.Weight < b.Weight; });
+    const THypothesis& heaviest = Heaviest();
     const std::optional<TSampleBits> expected = FAtlas.SampleAt(heaviest.Probe);
     if (!expected || heaviest.Stuck || !(FFaultFloor > -std::numeric_limits<double>::infinity())) {
         return;
@@ -162,11 +160,7 @@ void TNavigator::Predict(TPoint move) {
     }
     ++FSensorSteps;
     // A child lighter than the pruning keeps is not made: its weight is booked elsewhere at once.
-    double heaviest = 0;
-    for (const THypothesis& h : FBelief) {
-        heaviest = std::max(heaviest, h.Weight);
-    }
-    FCut = heaviest * FParams.PruneShare;
+    FCut = Heaviest().Weight * FParams.PruneShare;
     FCutMass = 0;
     for (const THypothesis& h : FBelief) {
         Advance(h, move);
@@ -316,14 +310,24 @@ bool TNavigator::Held(TPoint p) const {
     return held != FBelief.end() && held->Probe == p;
 }
 
-void TNavigator::Score(TSampleBits sample, int32_t map) {
+const THypothesis& TNavigator::Heaviest() const {
+    // The first of those that weigh the most, in the belief's order.
+    return *std::max_element(
+        FBelief.begin(), FBelief.end(),
+        [](const THypothesis& a, const THypothesis& b) { return a.Weight < b.Weight; });
+}
+
+std::pair<std::size_t, std::span<const TAtlasPlace>> TNavigator::MapPlaces(int32_t map) const {
     const std::span<const TAtlasPlace> all = FAtlas.Places();
-    std::span<const TAtlasPlace> places = all;
-    std::size_t first = 0;
-    if (map >= 0 && static_cast<std::size_t>(map) < FMapPlaces.size()) {
-        first = FMapPlaces[static_cast<std::size_t>(map)].first;
-        places = all.subspan(first, FMapPlaces[static_cast<std::size_t>(map)].second - first);
+    if (map < 0 || static_cast<std::size_t>(map) >= FMapPlaces.size()) {
+        return {0, all};
     }
+    const auto [first, end] = FMapPlaces[static_cast<std::size_t>(map)];
+    return {first, all.subspan(first, end - first)};
+}
+
+void TNavigator::Score(TSampleBits sample, int32_t map) {
+    const auto [first, places] = MapPlaces(map);
     if (sample.Empty() && map >= 0 && static_cast<std::size_t>(map) < FLitCounts.size()) {
         FCounts = FLitCounts[static_cast<std::size_t>(map)];
         FNear.clear(); // an empty reading is looked up nowhere
@@ -454,11 +458,8 @@ void TNavigator::Expand(const TReading& reading) {
     }
     const std::size_t most = std::max<std::size_t>(
         1, static_cast<std::size_t>(FParams.MaxHypotheses) / std::max<std::size_t>(modes, 1));
-    const std::size_t mapPlaces = std::max<std::size_t>(
-        1, reading.Map && static_cast<std::size_t>(*reading.Map) < FMapPlaces.size()
-               ? FMapPlaces[static_cast<std::size_t>(*reading.Map)].second -
-                     FMapPlaces[static_cast<std::size_t>(*reading.Map)].first
-               : places.size());
+    const std::size_t mapPlaces =
+        std::max<std::size_t>(1, MapPlaces(reading.Map.value_or(-1)).second.size());
     const double share = (1 - FParams.OutlierShare) / (static_cast<double>(mapPlaces) * FAnywhere);
     if (FNear.size() > most) {
         std::nth_element(FNear.begin(), FNear.begin() + static_cast<std::ptrdiff_t>(most),
@@ -498,11 +499,7 @@ void TNavigator::Prune() {
     if (FBelief.empty()) {
         return;
     }
-    double heaviest = 0;
-    for (const THypothesis& h : FBelief) {
-        heaviest = std::max(heaviest, h.Weight);
-    }
-    const double floor = heaviest * FParams.PruneShare;
+    const double floor = Heaviest().Weight * FParams.PruneShare;
     double dropped = 0;
     std::erase_if(FBelief, [&](const THypothesis& h) {
         const bool drop = h.Weight < floor;
@@ -568,9 +565,7 @@ void TNavigator::Summarise() {
     }
     // The heaviest hypothesis, or the point within 2 px of it that holds the most of the belief
     // within 2 px (where the wind or a slip parted the belief into tracks a pixel or two apart).
-    const THypothesis& heaviest = *std::max_element(
-        FBelief.begin(), FBelief.end(),
-        [](const THypothesis& a, const THypothesis& b) { return a.Weight < b.Weight; });
+    const THypothesis& heaviest = Heaviest();
     TPoint centre = heaviest.Probe;
     double confidence = MassNear(FBelief, centre);
     const double risk = FParams.IntegrityRisk;

@@ -113,6 +113,11 @@ class TNavigator final : public TNavigationMethod {
     void Summarise();
     std::pair<TPoint, double> HeaviestNear(TPoint top);
     bool Distinctive(TSampleBits sample) const;
+    // The heaviest hypothesis of a belief that is not empty (the first of equals in its order).
+    const THypothesis& Heaviest() const;
+    // The index of the first place of the map in the atlas's places, and its places; all of
+    // them, from 0, for no map.
+    std::pair<std::size_t, std::span<const TAtlasPlace>> MapPlaces(int32_t map) const;
     bool Held(TPoint p) const;
     // The wind's modes as weights over the places held (calm, then random gusts, last), kept for
     // when none is.
